@@ -1,0 +1,402 @@
+// nlogic: graded ("fuzzy") truth values.
+//
+// A truth value is one single-precision number in [0, 1]: 0 is false, 1 is
+// true, and everything between is a degree of truth.  Values are made from
+// loosely typed input with New, combined with Not, And and Or, compared with
+// Less and Equal, and viewed as a crisp bool, a double or a percentage text.
+//
+//     auto [value, err] = nlogic::New(0.25);   // err is empty: 0.25 is a double
+//     value.Not().String();                    // "75%"
+//
+// Every result is exact IEEE single precision on every target, 32-bit x87
+// included, whatever the consumer's floating-point flags.  Failures are
+// returned, never thrown, printed or logged.
+
+#ifndef NLOGIC_NLOGIC_HPP
+#define NLOGIC_NLOGIC_HPP
+
+// The one place the version is written; the CMake project reads it from here.
+#define NLOGIC_VERSION_MAJOR 1
+#define NLOGIC_VERSION_MINOR 0
+#define NLOGIC_VERSION_PATCH 0
+
+#include <any>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#if __has_include(<version>)
+#include <version>
+#endif
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
+
+namespace nlogic {
+
+// The one failure the library reports: an input of a kind that is not a
+// number or a boolean.  An absent error (an empty std::optional<Error>) means
+// success.
+class Error {
+public:
+    explicit Error(std::string message) : message_(std::move(message)) {}
+
+    // The UTF-8 text of the failure.
+    const std::string& message() const noexcept { return message_; }
+
+    friend bool operator==(const Error& x, const Error& y) noexcept { return x.message_ == y.message_; }
+    friend bool operator!=(const Error& x, const Error& y) noexcept { return !(x == y); }
+
+private:
+    std::string message_;
+};
+
+namespace detail {
+
+// The four input kinds New and Set take a number from, matched exactly:
+// no promotion, so long, unsigned, char, int64_t and the like are rejected.
+template <class T>
+inline constexpr bool is_accepted_v =
+    std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>;
+
+constexpr bool in_constant_evaluation() noexcept {
+#if defined(__cpp_lib_is_constant_evaluated)
+    return std::is_constant_evaluated();
+#elif defined(__has_builtin)
+#if __has_builtin(__builtin_is_constant_evaluated)
+    return __builtin_is_constant_evaluated();
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+// Rounds a float result to single precision.  Where the compiler keeps float
+// results in wider registers (32-bit x87, FLT_EVAL_METHOD != 0), a plain cast
+// or assignment may leave the excess precision in place; only a store to
+// memory is sure to round.  Elsewhere this is the identity and costs nothing.
+constexpr float rounded(float x) noexcept {
+#if FLT_EVAL_METHOD != 0
+    if (!in_constant_evaluation()) {
+        volatile float stored = x;
+        return stored;
+    }
+#endif
+    return x;
+}
+
+// Keeps a number inside [0, 1].  Both tests are ordered comparisons, so NaN
+// and negative zero pass through unchanged.
+constexpr float clamped(float x) noexcept {
+    if (x < 0.0f) return 0.0f;
+    if (x > 1.0f) return 1.0f;
+    return x;
+}
+
+template <class T>
+constexpr float number_for(T input) noexcept {
+    static_assert(is_accepted_v<T>);
+    if constexpr (std::is_same_v<T, bool>) {
+        return input ? 1.0f : 0.0f;
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        // Every int converts to a float of the same sign, so the clamp of the
+        // converted value can be decided on the int itself.
+        return input >= 1 ? 1.0f : 0.0f;
+    } else if constexpr (std::is_same_v<T, double>) {
+        // Doubles beyond +-1 are decided before the cast: converting one
+        // beyond the float range is undefined.  Inside, the cast rounds to
+        // nearest, ties to even, and a tiny negative becomes negative zero,
+        // which the clamp keeps.
+        if (input > 1.0) return 1.0f;
+        if (input < -1.0) return 0.0f;
+        return clamped(rounded(static_cast<float>(input)));
+    } else {
+        return clamped(rounded(input));
+    }
+}
+
+struct Conversion {
+    float log;                  // the number, in [0, 1], NaN or -0
+    std::optional<Error> err;   // present when the input was rejected
+};
+
+template <class T>
+inline constexpr bool is_character_v =
+    std::is_same_v<T, wchar_t> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>
+#if defined(__cpp_char8_t)
+    || std::is_same_v<T, char8_t>
+#endif
+    ;
+
+template <class T>
+std::string decimal_text(T integer) {
+    char digits[48];  // room for 128-bit integers
+    std::to_chars_result written{};
+    if constexpr (is_character_v<T>) {
+        // std::to_chars takes no character types but char; each fits a long long.
+        written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(integer));
+    } else {
+        written = std::to_chars(digits, digits + sizeof digits, integer);
+    }
+    return std::string(digits, written.ptr);
+}
+
+inline std::string c_string_text(const char* text, std::size_t capacity) {
+    if (text == nullptr) return "<nil>";
+    std::size_t length = 0;
+    while (length < capacity && text[length] != '\0') ++length;
+    return std::string(text, length);
+}
+
+// The text that stands for a rejected input in the error message: text as it
+// is, the absent value as <nil>, integers and enumerations in decimal.
+template <class T>
+std::string text_of(const T& input) {
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Kind, std::string> || std::is_same_v<Kind, std::string_view>) {
+        return std::string(input);
+    } else if constexpr (std::is_array_v<Kind> &&
+                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<Kind>>, char>) {
+        return c_string_text(input, std::extent_v<Kind>);
+    } else if constexpr (std::is_same_v<Kind, const char*> || std::is_same_v<Kind, char*>) {
+        return c_string_text(input, static_cast<std::size_t>(-1));
+    } else if constexpr (std::is_same_v<Kind, std::nullptr_t>) {
+        return "<nil>";
+    } else if constexpr (std::is_integral_v<Kind>) {
+        return decimal_text(input);
+    } else if constexpr (std::is_enum_v<Kind>) {
+        return decimal_text(static_cast<std::underlying_type_t<Kind>>(input));
+    } else if constexpr (std::is_same_v<Kind, long double>) {
+        char digits[64];
+        const auto written = std::to_chars(digits, digits + sizeof digits, input);
+        return std::string(digits, written.ptr);
+    } else {
+        return "<unprintable>";
+    }
+}
+
+inline Conversion rejection(const std::string& text) {
+    // " не является числом или логическим значением", spelled out in UTF-8
+    // bytes so that no compiler's source or execution character set can
+    // change the message.
+    static constexpr char is_not_a_number_or_boolean[] =
+        " \xd0\xbd\xd0\xb5 \xd1\x8f\xd0\xb2\xd0\xbb\xd1\x8f\xd0\xb5\xd1\x82\xd1\x81\xd1\x8f"
+        " \xd1\x87\xd0\xb8\xd1\x81\xd0\xbb\xd0\xbe\xd0\xbc \xd0\xb8\xd0\xbb\xd0\xb8"
+        " \xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb8\xd0\xbc"
+        " \xd0\xb7\xd0\xbd\xd0\xb0\xd1\x87\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5\xd0\xbc";
+    return {0.0f, Error("float32ForValue(): " + text + is_not_a_number_or_boolean)};
+}
+
+// Converts any input to a number in [0, 1], or rejects it with 0 and an error.
+template <class T>
+Conversion float32ForValue(const T& val) {
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (is_accepted_v<Kind>) {
+        return {number_for<Kind>(val), std::nullopt};
+    } else {
+        return rejection(text_of(val));
+    }
+}
+
+// The run-time typed input: dispatched on the type the std::any holds, by the
+// same rules as a value passed directly.
+template <class Kind, class... Others>
+Conversion float32ForHeld(const std::any& val) {
+    if (const Kind* held = std::any_cast<Kind>(&val)) return float32ForValue(*held);
+    if constexpr (sizeof...(Others) > 0) {
+        return float32ForHeld<Others...>(val);
+    } else {
+        return rejection(val.has_value() ? "<unprintable>" : "<nil>");
+    }
+}
+
+inline Conversion float32ForValue(const std::any& val) {
+    return float32ForHeld<float, double, std::int32_t, bool,
+                          std::string, std::string_view, const char*, char*, std::nullptr_t,
+                          char, signed char, unsigned char, wchar_t, char16_t, char32_t,
+#if defined(__cpp_char8_t)
+                          char8_t,
+#endif
+                          short, unsigned short, int, unsigned int, long, unsigned long,
+                          long long, unsigned long long, long double>(val);
+}
+
+}  // namespace detail
+
+// A degree of truth in [0, 1]; NaN and negative zero are kept as given.
+// A plain value: trivially copyable, the size of a float, and every
+// operation but Set leaves its operands alone and returns a new value.
+class NLogic {
+public:
+    // False: holds 0.
+    constexpr NLogic() noexcept = default;
+
+    // A value from one of the accepted kinds (float, double, std::int32_t,
+    // bool), clamped into [0, 1] as New does.  It cannot fail, so it can be
+    // used in constant expressions; other kinds do not compile here.
+    template <class T, std::enable_if_t<detail::is_accepted_v<T>, int> = 0>
+    constexpr explicit NLogic(T number) noexcept : val(detail::number_for(number)) {}
+
+    // Effects: takes a number from input as New does and stores it, or 0
+    // when input is rejected.  Returns: the error of a rejected input.
+    template <class T>
+    std::optional<Error> Set(const T& input) {
+        detail::Conversion conversion = detail::float32ForValue(input);
+        val = conversion.log;
+        return std::move(conversion.err);
+    }
+
+    // True when the degree is at least 0.5.  NaN is false.
+    [[nodiscard]] constexpr bool Bool() const noexcept { return val >= 0.5f; }
+
+    // The degree widened exactly to double: 0.1 reads back as 0.10000000149011612.
+    [[nodiscard]] constexpr double Float() const noexcept { return static_cast<double>(val); }
+
+    // The degree as a percentage, "%.0f%%" of the single-precision product
+    // val * 100, halves to even: "0%", "12%" for 0.125, "100%", "-0%",
+    // "NaN%".  Fits any std::string's inline buffer, so it never allocates.
+    [[nodiscard]] std::string String() const;
+
+    // A new value with the same bits.
+    [[nodiscard]] constexpr NLogic Copy() const noexcept { return *this; }
+
+    // 1 - val in single precision: 0 gives 1, 1 gives +0, -0 gives 1, NaN stays NaN.
+    [[nodiscard]] constexpr NLogic Not() const noexcept {
+        return exactly(detail::rounded(1.0f - val));
+    }
+
+    // The least of this value and every operand.  Operands are visited rest
+    // first, in order, then first; a candidate replaces the running minimum
+    // only when strictly less, so a NaN operand is passed over, a NaN
+    // receiver stays, and of two equal zeros the earlier one is kept.
+    template <class... Rest>
+    [[nodiscard]] constexpr NLogic And(const NLogic& first, const Rest&... rest) const noexcept {
+        static_assert((std::is_same_v<Rest, NLogic> && ...), "And takes truth values");
+        float min = val;
+        ((min = rest.val < min ? rest.val : min), ...);
+        return exactly(first.val < min ? first.val : min);
+    }
+
+    // The greatest of this value and every operand; visited and compared as
+    // in And, replacing only when strictly greater.
+    template <class... Rest>
+    [[nodiscard]] constexpr NLogic Or(const NLogic& first, const Rest&... rest) const noexcept {
+        static_assert((std::is_same_v<Rest, NLogic> && ...), "Or takes truth values");
+        float max = val;
+        ((max = rest.val > max ? rest.val : max), ...);
+        return exactly(first.val > max ? first.val : max);
+    }
+
+    // IEEE val < other.val: false when either side is NaN.
+    [[nodiscard]] constexpr bool Less(const NLogic& other) const noexcept { return val < other.val; }
+
+    // IEEE val == other.val: -0 equals +0, and NaN equals nothing, itself included.
+    [[nodiscard]] constexpr bool Equal(const NLogic& other) const noexcept { return val == other.val; }
+
+    // Aliases for code that reads like logic; each means exactly the
+    // operation it names.  There is no &&, || or ! (they would lose
+    // short-circuit evaluation and the plain meaning of !), and no
+    // conversion to bool: a value becomes crisp only through Bool().
+    friend constexpr NLogic operator~(const NLogic& x) noexcept { return x.Not(); }
+    friend constexpr NLogic operator&(const NLogic& x, const NLogic& y) noexcept { return x.And(y); }
+    friend constexpr NLogic operator|(const NLogic& x, const NLogic& y) noexcept { return x.Or(y); }
+    friend constexpr bool operator==(const NLogic& x, const NLogic& y) noexcept { return x.Equal(y); }
+    friend constexpr bool operator!=(const NLogic& x, const NLogic& y) noexcept { return !x.Equal(y); }
+    friend constexpr bool operator<(const NLogic& x, const NLogic& y) noexcept { return x.Less(y); }
+    friend constexpr bool operator>(const NLogic& x, const NLogic& y) noexcept { return y.Less(x); }
+    friend constexpr bool operator<=(const NLogic& x, const NLogic& y) noexcept { return x.val <= y.val; }
+    friend constexpr bool operator>=(const NLogic& x, const NLogic& y) noexcept { return x.val >= y.val; }
+
+private:
+    // Results of the operations are already in range: no clamp.
+    static constexpr NLogic exactly(float number) noexcept {
+        NLogic result;
+        result.val = number;
+        return result;
+    }
+
+    float val = 0.0f;
+};
+
+// The value that input stands for, with the error of a rejected input.
+struct NewResult {
+    NLogic value;
+    std::optional<Error> err;
+};
+
+// Makes a truth value from input of any type, matched on its exact type:
+//   float               the value itself
+//   double              rounded to the nearest float, ties to even
+//   std::int32_t        0 for 0 and below, 1 for 1 and above
+//   bool                1 for true, 0 for false
+// then clamped into [0, 1]; NaN and -0 pass unchanged.  A std::any is
+// dispatched on the type it holds.  Any other type (other integer widths,
+// text, nullptr, an empty std::any, ...) gives the value 0 and an Error
+// "float32ForValue(): <input> не является числом или логическим значением".
+template <class T>
+[[nodiscard]] NewResult New(const T& val) {
+    NewResult result;
+    result.err = result.value.Set(val);
+    return result;
+}
+
+inline std::string NLogic::String() const {
+    const float percent = detail::rounded(val * 100.0f);
+    if (std::isnan(percent)) return "NaN%";
+    if (percent == 0.0f) return std::signbit(percent) ? "-0%" : "0%";
+    // percent lies in (0, 100]: its whole part and fraction are exact.
+    unsigned whole = static_cast<unsigned>(percent);
+    const float fraction = percent - static_cast<float>(whole);
+    if (fraction > 0.5f || (fraction == 0.5f && whole % 2 == 1)) ++whole;
+    char text[4];
+    std::size_t length = 0;
+    if (whole >= 100) text[length++] = static_cast<char>('0' + whole / 100);
+    if (whole >= 10) text[length++] = static_cast<char>('0' + whole / 10 % 10);
+    text[length++] = static_cast<char>('0' + whole % 10);
+    text[length++] = '%';
+    return std::string(text, length);
+}
+
+// Stream output, usable once <ostream> is included: a truth value as its
+// String(), an error as its message.  The templates keep <ostream> out of
+// this header.
+template <class Traits>
+std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out, const NLogic& value) {
+    const std::string text = value.String();
+    return out << std::basic_string_view<char, Traits>(text.data(), text.size());
+}
+
+template <class Traits>
+std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out, const Error& error) {
+    const std::string& text = error.message();
+    return out << std::basic_string_view<char, Traits>(text.data(), text.size());
+}
+
+}  // namespace nlogic
+
+#if defined(__cpp_lib_format)
+// std::format("{}", value) writes value.String(), with the width, fill and
+// alignment of a string.
+namespace std {
+template <>
+struct formatter<nlogic::NLogic, char> : formatter<string_view, char> {
+    template <class FormatContext>
+    auto format(const nlogic::NLogic& value, FormatContext& context) const {
+        return formatter<string_view, char>::format(value.String(), context);
+    }
+};
+}  // namespace std
+#endif
+
+#endif  // NLOGIC_NLOGIC_HPP
