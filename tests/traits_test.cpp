@@ -1,0 +1,69 @@
+// What the type is and what it is not: a float-sized plain value, made from
+// a number only on purpose, crisp only through Bool(), and usable in
+// constant expressions.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "nlogic/nlogic.hpp"
+
+namespace {
+
+using nlogic::NLogic;
+
+static_assert(std::is_trivially_copyable_v<NLogic>);
+static_assert(std::is_standard_layout_v<NLogic>);
+static_assert(sizeof(NLogic) == sizeof(float));
+static_assert(alignof(NLogic) == alignof(float));
+static_assert(std::is_nothrow_default_constructible_v<NLogic>);
+
+// Made from exactly the accepted kinds, and never implicitly.
+static_assert(std::is_nothrow_constructible_v<NLogic, float>);
+static_assert(std::is_nothrow_constructible_v<NLogic, double>);
+static_assert(std::is_nothrow_constructible_v<NLogic, std::int32_t>);
+static_assert(std::is_nothrow_constructible_v<NLogic, bool>);
+static_assert(!std::is_convertible_v<double, NLogic>);
+static_assert(!std::is_convertible_v<bool, NLogic>);
+static_assert(!std::is_constructible_v<NLogic, std::int64_t>);
+static_assert(!std::is_constructible_v<NLogic, unsigned>);
+static_assert(!std::is_constructible_v<NLogic, long double>);
+static_assert(!std::is_constructible_v<NLogic, const char*>);
+
+// Crisp or numeric only through Bool() and Float().
+static_assert(!std::is_convertible_v<NLogic, bool>);
+static_assert(!std::is_constructible_v<bool, NLogic>);
+static_assert(!std::is_convertible_v<NLogic, float>);
+static_assert(!std::is_constructible_v<double, NLogic>);
+
+// The results of New and Set.
+static_assert(std::is_same_v<decltype(nlogic::New(1).err), std::optional<nlogic::Error>>);
+static_assert(std::is_same_v<decltype(std::declval<NLogic&>().Set(1)), std::optional<nlogic::Error>>);
+
+constexpr NLogic a = NLogic(std::int32_t{0});
+constexpr NLogic b = NLogic(0.25);
+constexpr NLogic c = NLogic(0.75f);
+constexpr NLogic d = NLogic(true);
+static_assert(noexcept(a.Not()) && noexcept(a.And(b)) && noexcept(a.Or(b, c)) && noexcept(a.Less(b)) &&
+              noexcept(a.Equal(b)) && noexcept(a.Bool()) && noexcept(a.Float()) && noexcept(a.Copy()));
+
+// The same exact single-precision arithmetic at compile time as at run time.
+static_assert(b.Not().Equal(c) && d.Not().Equal(a) && a.Not().Equal(d));
+static_assert(NLogic(1e-10).Not().Not().Equal(a));
+static_assert(b.And(c, d).Equal(b) && b.Or(c, d).Equal(d));
+static_assert(a.Less(c) && !a.Equal(c) && !c.Less(a));
+static_assert(!a.Bool() && !b.Bool() && c.Bool() && d.Bool());
+static_assert(c.Float() == 0.75 && NLogic(0.1).Float() == 0.10000000149011612);
+static_assert(NLogic(1.5).Equal(d) && NLogic(-0.25).Equal(a) && NLogic(std::int32_t{7}).Equal(d));
+static_assert((~b == c) && ((b & c) == b) && ((b | c) == c) && (b != c) && (b < c) && (c > b));
+
+TEST(ConstantValues, AgreeWithThoseMadeAtRunTime) {
+    EXPECT_EQ(b.String(), nlogic::New(0.25).value.String());
+    EXPECT_EQ(NLogic(0.015).String(), "2%");
+    EXPECT_TRUE(NLogic(1e-10).Not().Not().Equal(nlogic::New(0).value));
+}
+
+}  // namespace
