@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,12 +115,15 @@ constexpr float number_for(T input) noexcept {
         // converted value can be decided on the int itself.
         return input >= 1 ? 1.0f : 0.0f;
     } else if constexpr (std::is_same_v<T, double>) {
-        // Doubles beyond +-1 are decided before the cast: converting one
-        // beyond the float range is undefined.  Inside, the cast rounds to
-        // nearest, ties to even, and a tiny negative becomes negative zero,
-        // which the clamp keeps.
-        if (input > 1.0) return 1.0f;
-        if (input < -1.0) return 0.0f;
+        // The cast rounds to nearest, ties to even; a tiny negative becomes
+        // negative zero, which the clamp keeps.  Beyond the float range an
+        // IEC 559 cast gives an infinity, which the clamp takes to 0 or 1;
+        // constant evaluation and other arithmetic reject such a cast, so
+        // there the clamp is decided first.
+        if (!std::numeric_limits<float>::is_iec559 || in_constant_evaluation()) {
+            if (input > 1.0) return 1.0f;
+            if (input < -1.0) return 0.0f;
+        }
         return clamped(rounded(static_cast<float>(input)));
     } else {
         return clamped(rounded(input));
@@ -211,28 +215,38 @@ Conversion float32ForValue(const T& val) {
 
 // The run-time typed input: dispatched on the type the std::any holds, by the
 // same rules as a value passed directly.
+inline std::optional<float> number_held(const std::any& val) noexcept {
+    if (const float* held = std::any_cast<float>(&val)) return number_for(*held);
+    if (const double* held = std::any_cast<double>(&val)) return number_for(*held);
+    if (const std::int32_t* held = std::any_cast<std::int32_t>(&val)) return number_for(*held);
+    if (const bool* held = std::any_cast<bool>(&val)) return number_for(*held);
+    return std::nullopt;
+}
+
 template <class Kind, class... Others>
-Conversion float32ForHeld(const std::any& val) {
-    if (const Kind* held = std::any_cast<Kind>(&val)) return float32ForValue(*held);
+std::string text_of_held(const std::any& val) {
+    if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
     if constexpr (sizeof...(Others) > 0) {
-        return float32ForHeld<Others...>(val);
+        return text_of_held<Others...>(val);
     } else {
-        return rejection(val.has_value() ? "<unprintable>" : "<nil>");
+        return val.has_value() ? "<unprintable>" : "<nil>";
     }
 }
 
 inline Conversion float32ForValue(const std::any& val) {
-    return float32ForHeld<float, double, std::int32_t, bool,
-                          std::string, std::string_view, const char*, char*, std::nullptr_t,
-                          char, signed char, unsigned char, wchar_t, char16_t, char32_t,
+    if (const std::optional<float> number = number_held(val)) return {*number, std::nullopt};
+    return rejection(text_of_held<std::string, std::string_view, const char*, char*, std::nullptr_t,
+                                  char, signed char, unsigned char, wchar_t, char16_t, char32_t,
 #if defined(__cpp_char8_t)
-                          char8_t,
+                                  char8_t,
 #endif
-                          short, unsigned short, int, unsigned int, long, unsigned long,
-                          long long, unsigned long long, long double>(val);
+                                  short, unsigned short, int, unsigned int, long, unsigned long,
+                                  long long, unsigned long long, long double>(val));
 }
 
 }  // namespace detail
+
+struct NewResult;
 
 // A degree of truth in [0, 1]; NaN and negative zero are kept as given.
 // A plain value: trivially copyable, the size of a float, and every
@@ -252,9 +266,14 @@ public:
     // when input is rejected.  Returns: the error of a rejected input.
     template <class T>
     std::optional<Error> Set(const T& input) {
-        detail::Conversion conversion = detail::float32ForValue(input);
-        val = conversion.log;
-        return std::move(conversion.err);
+        if constexpr (detail::is_accepted_v<std::remove_cv_t<T>>) {
+            val = detail::number_for<std::remove_cv_t<T>>(input);
+            return std::nullopt;
+        } else {
+            detail::Conversion conversion = detail::float32ForValue(input);
+            val = conversion.log;
+            return std::move(conversion.err);
+        }
     }
 
     // True when the degree is at least 0.5.  NaN is false.
@@ -319,6 +338,9 @@ public:
     friend constexpr bool operator>=(const NLogic& x, const NLogic& y) noexcept { return x.val >= y.val; }
 
 private:
+    template <class T>
+    friend NewResult New(const T& val);
+
     // Results of the operations are already in range: no clamp.
     static constexpr NLogic exactly(float number) noexcept {
         NLogic result;
@@ -344,11 +366,28 @@ struct NewResult {
 // dispatched on the type it holds.  Any other type (other integer widths,
 // text, nullptr, an empty std::any, ...) gives the value 0 and an Error
 // "float32ForValue(): <input> не является числом или логическим значением".
+namespace detail {
+
+// Kept out of line from New, so that New itself stays small enough to inline.
+template <class T>
+NewResult rejected(const T& val) {
+    Conversion conversion = float32ForValue(val);
+    return {NLogic(conversion.log), std::move(conversion.err)};
+}
+
+}  // namespace detail
+
 template <class T>
 [[nodiscard]] NewResult New(const T& val) {
-    NewResult result;
-    result.err = result.value.Set(val);
-    return result;
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (detail::is_accepted_v<Kind>) {
+        return {NLogic(static_cast<Kind>(val)), std::nullopt};
+    } else if constexpr (std::is_same_v<Kind, std::any>) {
+        if (const std::optional<float> number = detail::number_held(val)) return {NLogic::exactly(*number), std::nullopt};
+        return detail::rejected(val);
+    } else {
+        return detail::rejected(val);
+    }
 }
 
 inline std::string NLogic::String() const {

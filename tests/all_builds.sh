@@ -1,11 +1,14 @@
 #!/bin/bash
 # Builds and tests every supported configuration, each at the project's
 # warning level with warnings as errors:
-#   gcc          GCC, Release
+#   gcc          GCC, Release; then the benchmark once, briefly, and the
+#                instruction-count bars of bench/instruction_ratios.sh
 #   sanitizers   GCC, Debug, AddressSanitizer and UndefinedBehaviorSanitizer
 #   clang        clang, Release
 #   x87          GCC -m32 with its default x87 arithmetic, Release
 #   windows      MinGW-w64 for i686 Windows, Release, tested under Wine
+#   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
+# The exhaustive sweep of every float runs in the gcc and x87 builds.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,30 +16,53 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 werror=(-G Ninja -DNLOGIC_WARNINGS_AS_ERRORS=ON)
 
+# build_and_test NAME CTEST_ARGUMENTS -- CMAKE_ARGUMENTS
 build_and_test() {
     local name=$1
+    shift
+    local ctest_arguments=()
+    while [ "$1" != "--" ]; do
+        ctest_arguments+=("$1")
+        shift
+    done
     shift
     echo "=== $name"
     rm -rf "build-$name"
     cmake -S . -B "build-$name" "${werror[@]}" "$@"
     cmake --build "build-$name" -j "$jobs"
-    ctest --test-dir "build-$name" -j "$jobs" --output-on-failure
+    ctest --test-dir "build-$name" -j "$jobs" --output-on-failure "${ctest_arguments[@]}"
 }
+
+quick=(-LE exhaustive)
 
 run() {
     case $1 in
-    gcc) CXX=g++ build_and_test gcc -DCMAKE_BUILD_TYPE=Release ;;
+    gcc)
+        CXX=g++ build_and_test gcc -- -DCMAKE_BUILD_TYPE=Release
+        build-gcc/bench/nlogic-bench --benchmark_min_time=0.001 >/dev/null
+        bench/instruction_ratios.sh build-gcc
+        ;;
     sanitizers)
-        CXX=g++ build_and_test sanitizers -DCMAKE_BUILD_TYPE=Debug \
+        CXX=g++ build_and_test sanitizers "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Debug -DNLOGIC_STATIC_RUNTIME=OFF \
             "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
         ;;
-    clang) CXX=clang++ build_and_test clang -DCMAKE_BUILD_TYPE=Release ;;
-    x87) CXX=g++ build_and_test x87 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
+    clang) CXX=clang++ build_and_test clang "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release ;;
+    x87) CXX=g++ build_and_test x87 -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
     windows)
         # Make Wine's prefix once, before tests start it in parallel.
         WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
-        build_and_test windows -DCMAKE_BUILD_TYPE=Release \
+        build_and_test windows "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
+        ;;
+    fuzz)
+        echo "=== fuzz"
+        rm -rf build-fuzz
+        CXX=clang++ cmake -S . -B build-fuzz "${werror[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNLOGIC_BUILD_FUZZER=ON
+        cmake --build build-fuzz -j "$jobs" --target nlogic-fuzz
+        # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
+        mkdir -p build-fuzz/corpus
+        build-fuzz/tests/nlogic-fuzz -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+            build-fuzz/corpus tests/fuzz_corpus
         ;;
     *)
         echo "unknown build: $1" >&2
@@ -46,7 +72,7 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang x87 windows
+    set -- gcc sanitizers clang x87 windows fuzz
 fi
 for name in "$@"; do
     run "$name"

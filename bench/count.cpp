@@ -1,0 +1,60 @@
+// Runs every kernel of both versions once over the same arrays, for
+// valgrind's callgrind to count the instructions of each.
+
+#include <any>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "kernels.hpp"
+
+int main() {
+    constexpr std::size_t n = 4096;
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> unit(-0.25f, 1.25f);
+    std::vector<float> f(n), g(n), h(n), k(n), out(n);
+    std::vector<double> doubles(n);
+    std::vector<std::int32_t> ints(n);
+    std::vector<std::int64_t> longs(n);
+    std::vector<std::any> anys(n);
+    std::vector<nlogic::NLogic> a(n), b(n), c(n), d(n), result(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        f[i] = unit(random), g[i] = unit(random), h[i] = unit(random), k[i] = unit(random);
+        doubles[i] = static_cast<double>(unit(random)) / 3;
+        ints[i] = static_cast<std::int32_t>(random() % 5) - 2;
+        longs[i] = static_cast<std::int64_t>(random());
+        anys[i] = i % 2 ? std::any(doubles[i]) : std::any(f[i]);
+        a[i] = nlogic::New(f[i]).value, b[i] = nlogic::New(g[i]).value;
+        c[i] = nlogic::New(h[i]).value, d[i] = nlogic::New(k[i]).value;
+        f[i] = a[i].Float() > 0 ? static_cast<float>(a[i].Float()) : 0.0f;
+    }
+
+    using namespace kernels;
+    double sink = 0;
+    sink += library::and_fold(a.data(), n).Float() + plain::and_fold(f.data(), n);
+    sink += library::or_fold(a.data(), n).Float() + plain::or_fold(f.data(), n);
+    library::and_several(a.data(), b.data(), c.data(), d.data(), result.data(), n);
+    plain::and_several(f.data(), g.data(), h.data(), k.data(), out.data(), n);
+    library::or_several(a.data(), b.data(), c.data(), d.data(), result.data(), n);
+    plain::or_several(f.data(), g.data(), h.data(), k.data(), out.data(), n);
+    library::not_each(a.data(), result.data(), n);
+    plain::not_each(f.data(), out.data(), n);
+    sink += static_cast<double>(library::count_less(a.data(), b.data(), n) + plain::count_less(f.data(), g.data(), n));
+    sink += static_cast<double>(library::count_equal(a.data(), b.data(), n) + plain::count_equal(f.data(), g.data(), n));
+    sink += static_cast<double>(library::count_true(a.data(), n) + plain::count_true(f.data(), n));
+    sink += library::sum_float(a.data(), n) + plain::sum_float(f.data(), n);
+    library::new_from_float(f.data(), result.data(), n);
+    plain::new_from_float(f.data(), out.data(), n);
+    library::new_from_double(doubles.data(), result.data(), n);
+    plain::new_from_double(doubles.data(), out.data(), n);
+    library::new_from_int32(ints.data(), result.data(), n);
+    plain::new_from_int32(ints.data(), out.data(), n);
+    library::new_from_any(anys.data(), result.data(), n);
+    plain::new_from_any(anys.data(), out.data(), n);
+    sink += static_cast<double>(library::new_rejected(longs.data(), n) + plain::new_rejected(longs.data(), n));
+    sink += static_cast<double>(library::string_length(a.data(), n) + plain::string_length_snprintf(f.data(), n) +
+                                plain::string_length_to_chars(f.data(), n));
+    sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
+    std::printf("%g\n", sink);
+}

@@ -1,0 +1,210 @@
+#include "kernels.hpp"
+
+#include <charconv>
+#include <cstdio>
+
+namespace kernels {
+
+namespace library {
+
+NLogic and_fold(const NLogic* values, std::size_t n) {
+    NLogic result = values[0];
+    for (std::size_t i = 1; i < n; ++i) result = result.And(values[i]);
+    return result;
+}
+
+NLogic or_fold(const NLogic* values, std::size_t n) {
+    NLogic result = values[0];
+    for (std::size_t i = 1; i < n; ++i) result = result.Or(values[i]);
+    return result;
+}
+
+void and_several(const NLogic* a, const NLogic* b, const NLogic* c, const NLogic* d, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = a[i].And(b[i], c[i], d[i]);
+}
+
+void or_several(const NLogic* a, const NLogic* b, const NLogic* c, const NLogic* d, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = a[i].Or(b[i], c[i], d[i]);
+}
+
+void not_each(const NLogic* values, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = values[i].Not();
+}
+
+std::size_t count_less(const NLogic* x, const NLogic* y, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += x[i].Less(y[i]);
+    return count;
+}
+
+std::size_t count_equal(const NLogic* x, const NLogic* y, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += x[i].Equal(y[i]);
+    return count;
+}
+
+std::size_t count_true(const NLogic* values, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += values[i].Bool();
+    return count;
+}
+
+double sum_float(const NLogic* values, std::size_t n) {
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += values[i].Float();
+    return sum;
+}
+
+void new_from_float(const float* inputs, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = nlogic::New(inputs[i]).value;
+}
+
+void new_from_double(const double* inputs, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = nlogic::New(inputs[i]).value;
+}
+
+void new_from_int32(const std::int32_t* inputs, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = nlogic::New(inputs[i]).value;
+}
+
+void new_from_any(const std::any* inputs, NLogic* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = nlogic::New(inputs[i]).value;
+}
+
+std::size_t new_rejected(const std::int64_t* inputs, std::size_t n) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < n; ++i) length += nlogic::New(inputs[i]).err->message().size();
+    return length;
+}
+
+std::size_t string_length(const NLogic* values, std::size_t n) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < n; ++i) length += values[i].String().size();
+    return length;
+}
+
+}  // namespace library
+
+namespace plain {
+
+namespace {
+float clamp(float x) { return x < 0.0f ? 0.0f : x > 1.0f ? 1.0f : x; }
+}  // namespace
+
+float and_fold(const float* values, std::size_t n) {
+    float min = values[0];
+    for (std::size_t i = 1; i < n; ++i) min = values[i] < min ? values[i] : min;
+    return min;
+}
+
+float or_fold(const float* values, std::size_t n) {
+    float max = values[0];
+    for (std::size_t i = 1; i < n; ++i) max = values[i] > max ? values[i] : max;
+    return max;
+}
+
+// The operands in the library's visiting order: rest (c, d), then first (b).
+void and_several(const float* a, const float* b, const float* c, const float* d, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        float min = a[i];
+        min = c[i] < min ? c[i] : min;
+        min = d[i] < min ? d[i] : min;
+        out[i] = b[i] < min ? b[i] : min;
+    }
+}
+
+void or_several(const float* a, const float* b, const float* c, const float* d, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        float max = a[i];
+        max = c[i] > max ? c[i] : max;
+        max = d[i] > max ? d[i] : max;
+        out[i] = b[i] > max ? b[i] : max;
+    }
+}
+
+void not_each(const float* values, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = 1.0f - values[i];
+}
+
+std::size_t count_less(const float* x, const float* y, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += x[i] < y[i];
+    return count;
+}
+
+std::size_t count_equal(const float* x, const float* y, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += x[i] == y[i];
+    return count;
+}
+
+std::size_t count_true(const float* values, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += values[i] >= 0.5f;
+    return count;
+}
+
+double sum_float(const float* values, std::size_t n) {
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(values[i]);
+    return sum;
+}
+
+void new_from_float(const float* inputs, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = clamp(inputs[i]);
+}
+
+void new_from_double(const double* inputs, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = clamp(static_cast<float>(inputs[i]));
+}
+
+void new_from_int32(const std::int32_t* inputs, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = clamp(static_cast<float>(inputs[i]));
+}
+
+// The four accepted kinds, tried in the same order.
+void new_from_any(const std::any* inputs, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        float number = 0;
+        if (const float* f = std::any_cast<float>(&inputs[i])) number = clamp(*f);
+        else if (const double* d = std::any_cast<double>(&inputs[i])) number = clamp(static_cast<float>(*d));
+        else if (const std::int32_t* k = std::any_cast<std::int32_t>(&inputs[i])) number = clamp(static_cast<float>(*k));
+        else if (const bool* b = std::any_cast<bool>(&inputs[i])) number = *b ? 1.0f : 0.0f;
+        out[i] = number;
+    }
+}
+
+std::size_t new_rejected(const std::int64_t* inputs, std::size_t n) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string message = "float32ForValue(): " + std::to_string(inputs[i]) +
+                                    " не является числом или логическим значением";
+        length += message.size();
+    }
+    return length;
+}
+
+std::size_t string_length_snprintf(const float* values, std::size_t n) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        char text[16];
+        const int written = std::snprintf(text, sizeof text, "%.0f%%", static_cast<double>(values[i] * 100.0f));
+        length += std::string(text, static_cast<std::size_t>(written)).size();
+    }
+    return length;
+}
+
+std::size_t string_length_to_chars(const float* values, std::size_t n) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        char text[16];
+        char* end = std::to_chars(text, text + sizeof text - 1, values[i] * 100.0f, std::chars_format::fixed, 0).ptr;
+        *end++ = '%';
+        length += std::string(text, end).size();
+    }
+    return length;
+}
+
+}  // namespace plain
+
+}  // namespace kernels

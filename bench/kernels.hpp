@@ -1,0 +1,59 @@
+// Each measured operation twice: through the library, and as the plain float
+// code with the same meaning that a careful programmer would write instead.
+// The two versions of a kernel have the same name in the namespaces library
+// and plain, are defined in their own translation unit so that neither is
+// inlined into its caller, and work on arrays through plain pointers.
+
+#ifndef NLOGIC_BENCH_KERNELS_HPP
+#define NLOGIC_BENCH_KERNELS_HPP
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "nlogic/nlogic.hpp"
+
+namespace kernels {
+
+namespace library {
+using nlogic::NLogic;
+NLogic and_fold(const NLogic* values, std::size_t n);
+NLogic or_fold(const NLogic* values, std::size_t n);
+void and_several(const NLogic* a, const NLogic* b, const NLogic* c, const NLogic* d, NLogic* out, std::size_t n);
+void or_several(const NLogic* a, const NLogic* b, const NLogic* c, const NLogic* d, NLogic* out, std::size_t n);
+void not_each(const NLogic* values, NLogic* out, std::size_t n);
+std::size_t count_less(const NLogic* x, const NLogic* y, std::size_t n);
+std::size_t count_equal(const NLogic* x, const NLogic* y, std::size_t n);
+std::size_t count_true(const NLogic* values, std::size_t n);
+double sum_float(const NLogic* values, std::size_t n);
+void new_from_float(const float* inputs, NLogic* out, std::size_t n);
+void new_from_double(const double* inputs, NLogic* out, std::size_t n);
+void new_from_int32(const std::int32_t* inputs, NLogic* out, std::size_t n);
+void new_from_any(const std::any* inputs, NLogic* out, std::size_t n);
+std::size_t new_rejected(const std::int64_t* inputs, std::size_t n);
+std::size_t string_length(const NLogic* values, std::size_t n);
+}  // namespace library
+
+namespace plain {
+float and_fold(const float* values, std::size_t n);
+float or_fold(const float* values, std::size_t n);
+void and_several(const float* a, const float* b, const float* c, const float* d, float* out, std::size_t n);
+void or_several(const float* a, const float* b, const float* c, const float* d, float* out, std::size_t n);
+void not_each(const float* values, float* out, std::size_t n);
+std::size_t count_less(const float* x, const float* y, std::size_t n);
+std::size_t count_equal(const float* x, const float* y, std::size_t n);
+std::size_t count_true(const float* values, std::size_t n);
+double sum_float(const float* values, std::size_t n);
+void new_from_float(const float* inputs, float* out, std::size_t n);
+void new_from_double(const double* inputs, float* out, std::size_t n);
+void new_from_int32(const std::int32_t* inputs, float* out, std::size_t n);
+void new_from_any(const std::any* inputs, float* out, std::size_t n);
+std::size_t new_rejected(const std::int64_t* inputs, std::size_t n);
+std::size_t string_length_snprintf(const float* values, std::size_t n);
+std::size_t string_length_to_chars(const float* values, std::size_t n);
+}  // namespace plain
+
+}  // namespace kernels
+
+#endif  // NLOGIC_BENCH_KERNELS_HPP
