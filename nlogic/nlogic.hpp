@@ -135,114 +135,14 @@ struct Conversion {
     std::optional<Error> err;   // present when the input was rejected
 };
 
+// Converts any input to a number in [0, 1], or rejects it with 0 and an
+// error (defined below, with the texts of rejected inputs).
 template <class T>
-inline constexpr bool is_character_v =
-    std::is_same_v<T, wchar_t> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>
-#if defined(__cpp_char8_t)
-    || std::is_same_v<T, char8_t>
-#endif
-    ;
+Conversion float32ForValue(const T& val);
+inline Conversion float32ForValue(const std::any& val);
 
-template <class T>
-std::string decimal_text(T integer) {
-    char digits[48];  // room for 128-bit integers
-    std::to_chars_result written{};
-    if constexpr (is_character_v<T>) {
-        // std::to_chars takes no character types but char; each fits a long long.
-        written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(integer));
-    } else {
-        written = std::to_chars(digits, digits + sizeof digits, integer);
-    }
-    return std::string(digits, written.ptr);
-}
-
-inline std::string c_string_text(const char* text, std::size_t capacity) {
-    if (text == nullptr) return "<nil>";
-    std::size_t length = 0;
-    while (length < capacity && text[length] != '\0') ++length;
-    return std::string(text, length);
-}
-
-// The text that stands for a rejected input in the error message: text as it
-// is, the absent value as <nil>, integers and enumerations in decimal.
-template <class T>
-std::string text_of(const T& input) {
-    using Kind = std::remove_cv_t<T>;
-    if constexpr (std::is_same_v<Kind, std::string> || std::is_same_v<Kind, std::string_view>) {
-        return std::string(input);
-    } else if constexpr (std::is_array_v<Kind> &&
-                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<Kind>>, char>) {
-        return c_string_text(input, std::extent_v<Kind>);
-    } else if constexpr (std::is_same_v<Kind, const char*> || std::is_same_v<Kind, char*>) {
-        return c_string_text(input, static_cast<std::size_t>(-1));
-    } else if constexpr (std::is_same_v<Kind, std::nullptr_t>) {
-        return "<nil>";
-    } else if constexpr (std::is_integral_v<Kind>) {
-        return decimal_text(input);
-    } else if constexpr (std::is_enum_v<Kind>) {
-        return decimal_text(static_cast<std::underlying_type_t<Kind>>(input));
-    } else if constexpr (std::is_same_v<Kind, long double>) {
-        char digits[64];
-        const auto written = std::to_chars(digits, digits + sizeof digits, input);
-        return std::string(digits, written.ptr);
-    } else {
-        return "<unprintable>";
-    }
-}
-
-inline Conversion rejection(const std::string& text) {
-    // " не является числом или логическим значением", spelled out in UTF-8
-    // bytes so that no compiler's source or execution character set can
-    // change the message.
-    static constexpr char is_not_a_number_or_boolean[] =
-        " \xd0\xbd\xd0\xb5 \xd1\x8f\xd0\xb2\xd0\xbb\xd1\x8f\xd0\xb5\xd1\x82\xd1\x81\xd1\x8f"
-        " \xd1\x87\xd0\xb8\xd1\x81\xd0\xbb\xd0\xbe\xd0\xbc \xd0\xb8\xd0\xbb\xd0\xb8"
-        " \xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb8\xd0\xbc"
-        " \xd0\xb7\xd0\xbd\xd0\xb0\xd1\x87\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5\xd0\xbc";
-    return {0.0f, Error("float32ForValue(): " + text + is_not_a_number_or_boolean)};
-}
-
-// Converts any input to a number in [0, 1], or rejects it with 0 and an error.
-template <class T>
-Conversion float32ForValue(const T& val) {
-    using Kind = std::remove_cv_t<T>;
-    if constexpr (is_accepted_v<Kind>) {
-        return {number_for<Kind>(val), std::nullopt};
-    } else {
-        return rejection(text_of(val));
-    }
-}
-
-// The run-time typed input: dispatched on the type the std::any holds, by the
-// same rules as a value passed directly.
-inline std::optional<float> number_held(const std::any& val) noexcept {
-    if (const float* held = std::any_cast<float>(&val)) return number_for(*held);
-    if (const double* held = std::any_cast<double>(&val)) return number_for(*held);
-    if (const std::int32_t* held = std::any_cast<std::int32_t>(&val)) return number_for(*held);
-    if (const bool* held = std::any_cast<bool>(&val)) return number_for(*held);
-    return std::nullopt;
-}
-
-template <class Kind, class... Others>
-std::string text_of_held(const std::any& val) {
-    if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
-    if constexpr (sizeof...(Others) > 0) {
-        return text_of_held<Others...>(val);
-    } else {
-        return val.has_value() ? "<unprintable>" : "<nil>";
-    }
-}
-
-inline Conversion float32ForValue(const std::any& val) {
-    if (const std::optional<float> number = number_held(val)) return {*number, std::nullopt};
-    return rejection(text_of_held<std::string, std::string_view, const char*, char*, std::nullptr_t,
-                                  char, signed char, unsigned char, wchar_t, char16_t, char32_t,
-#if defined(__cpp_char8_t)
-                                  char8_t,
-#endif
-                                  short, unsigned short, int, unsigned int, long, unsigned long,
-                                  long long, unsigned long long, long double>(val));
-}
+// The number a std::any holds when it holds one of the accepted kinds.
+inline std::optional<float> number_held(const std::any& val) noexcept;
 
 }  // namespace detail
 
@@ -357,6 +257,13 @@ struct NewResult {
     std::optional<Error> err;
 };
 
+namespace detail {
+// The rejection path of New, kept out of line so that New stays small
+// enough to inline.
+template <class T>
+NewResult rejected(const T& val);
+}  // namespace detail
+
 // Makes a truth value from input of any type, matched on its exact type:
 //   float               the value itself
 //   double              rounded to the nearest float, ties to even
@@ -366,17 +273,6 @@ struct NewResult {
 // dispatched on the type it holds.  Any other type (other integer widths,
 // text, nullptr, an empty std::any, ...) gives the value 0 and an Error
 // "float32ForValue(): <input> не является числом или логическим значением".
-namespace detail {
-
-// Kept out of line from New, so that New itself stays small enough to inline.
-template <class T>
-NewResult rejected(const T& val) {
-    Conversion conversion = float32ForValue(val);
-    return {NLogic(conversion.log), std::move(conversion.err)};
-}
-
-}  // namespace detail
-
 template <class T>
 [[nodiscard]] NewResult New(const T& val) {
     using Kind = std::remove_cv_t<T>;
@@ -421,6 +317,125 @@ std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& o
     const std::string& text = error.message();
     return out << std::basic_string_view<char, Traits>(text.data(), text.size());
 }
+
+// The texts of rejected inputs, and the conversion behind New and Set.
+namespace detail {
+
+template <class T>
+inline constexpr bool is_character_v =
+    std::is_same_v<T, wchar_t> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>
+#if defined(__cpp_char8_t)
+    || std::is_same_v<T, char8_t>
+#endif
+    ;
+
+template <class T>
+std::string decimal_text(T integer) {
+    char digits[48];  // room for 128-bit integers
+    std::to_chars_result written{};
+    if constexpr (is_character_v<T>) {
+        // std::to_chars takes no character types but char; each fits a long long.
+        written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(integer));
+    } else {
+        written = std::to_chars(digits, digits + sizeof digits, integer);
+    }
+    return std::string(digits, written.ptr);
+}
+
+inline std::string c_string_text(const char* text, std::size_t capacity) {
+    if (text == nullptr) return "<nil>";
+    std::size_t length = 0;
+    while (length < capacity && text[length] != '\0') ++length;
+    return std::string(text, length);
+}
+
+// The text that stands for a rejected input in the error message: text as it
+// is, the absent value as <nil>, integers and enumerations in decimal.
+template <class T>
+std::string text_of(const T& input) {
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Kind, std::string> || std::is_same_v<Kind, std::string_view>) {
+        return std::string(input);
+    } else if constexpr (std::is_array_v<Kind> &&
+                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<Kind>>, char>) {
+        return c_string_text(input, std::extent_v<Kind>);
+    } else if constexpr (std::is_same_v<Kind, const char*> || std::is_same_v<Kind, char*>) {
+        return c_string_text(input, static_cast<std::size_t>(-1));
+    } else if constexpr (std::is_same_v<Kind, std::nullptr_t>) {
+        return "<nil>";
+    } else if constexpr (std::is_integral_v<Kind>) {
+        return decimal_text(input);
+    } else if constexpr (std::is_enum_v<Kind>) {
+        return decimal_text(static_cast<std::underlying_type_t<Kind>>(input));
+    } else if constexpr (std::is_same_v<Kind, long double>) {
+        char digits[64];
+        const auto written = std::to_chars(digits, digits + sizeof digits, input);
+        return std::string(digits, written.ptr);
+    } else {
+        return "<unprintable>";
+    }
+}
+
+inline Conversion rejection(const std::string& text) {
+    // " не является числом или логическим значением", spelled out in UTF-8
+    // bytes so that no compiler's source or execution character set can
+    // change the message.
+    static constexpr char is_not_a_number_or_boolean[] =
+        " \xd0\xbd\xd0\xb5 \xd1\x8f\xd0\xb2\xd0\xbb\xd1\x8f\xd0\xb5\xd1\x82\xd1\x81\xd1\x8f"
+        " \xd1\x87\xd0\xb8\xd1\x81\xd0\xbb\xd0\xbe\xd0\xbc \xd0\xb8\xd0\xbb\xd0\xb8"
+        " \xd0\xbb\xd0\xbe\xd0\xb3\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb8\xd0\xbc"
+        " \xd0\xb7\xd0\xbd\xd0\xb0\xd1\x87\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5\xd0\xbc";
+    return {0.0f, Error("float32ForValue(): " + text + is_not_a_number_or_boolean)};
+}
+
+template <class T>
+Conversion float32ForValue(const T& val) {
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (is_accepted_v<Kind>) {
+        return {number_for<Kind>(val), std::nullopt};
+    } else {
+        return rejection(text_of(val));
+    }
+}
+
+// The run-time typed input: dispatched on the type the std::any holds, by the
+// same rules as a value passed directly.
+inline std::optional<float> number_held(const std::any& val) noexcept {
+    if (const float* held = std::any_cast<float>(&val)) return number_for(*held);
+    if (const double* held = std::any_cast<double>(&val)) return number_for(*held);
+    if (const std::int32_t* held = std::any_cast<std::int32_t>(&val)) return number_for(*held);
+    if (const bool* held = std::any_cast<bool>(&val)) return number_for(*held);
+    return std::nullopt;
+}
+
+template <class Kind, class... Others>
+std::string text_of_held(const std::any& val) {
+    if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
+    if constexpr (sizeof...(Others) > 0) {
+        return text_of_held<Others...>(val);
+    } else {
+        return val.has_value() ? "<unprintable>" : "<nil>";
+    }
+}
+
+inline Conversion float32ForValue(const std::any& val) {
+    if (const std::optional<float> number = number_held(val)) return {*number, std::nullopt};
+    return rejection(text_of_held<std::string, std::string_view, const char*, char*, std::nullptr_t,
+                                  char, signed char, unsigned char, wchar_t, char16_t, char32_t,
+#if defined(__cpp_char8_t)
+                                  char8_t,
+#endif
+                                  short, unsigned short, int, unsigned int, long, unsigned long,
+                                  long long, unsigned long long, long double>(val));
+}
+
+template <class T>
+NewResult rejected(const T& val) {
+    Conversion conversion = float32ForValue(val);
+    return {NLogic(conversion.log), std::move(conversion.err)};
+}
+
+}  // namespace detail
 
 }  // namespace nlogic
 
