@@ -59,6 +59,21 @@ stdout_full)
     status=$?
     expect_failure_line
     ;;
+console)
+    # Standard output a terminal (a pseudo-terminal made by script): on
+    # Windows a console, which must show every character of the report
+    # whatever its code page.  The terminal turns each line feed into a
+    # carriage return and line feed, and a console may add cursor controls.
+    command=
+    for argument in "$@"; do
+        command="$command '$(printf '%s' "$argument" | sed "s/'/'\\\\''/g")'"
+    done
+    script -qec "$command" /dev/null </dev/null >"$work/terminal" 2>&1
+    status=$?
+    tr -d '\r' <"$work/terminal" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' >"$work/out"
+    : >"$work/err"
+    expect_report
+    ;;
 reader_gone)
     # The reader closes its end before the program starts, so the write must
     # fail: the program ends by SIGPIPE (status 141) or reports the failure.
