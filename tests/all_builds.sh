@@ -8,6 +8,8 @@
 #   x87          GCC -m32 with its default x87 arithmetic, Release
 #   windows      MinGW-w64 for i686 Windows, Release, tested under Wine
 #   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
+#   by_hand      main.cpp compiled by hand with no flags but the target's:
+#                g++ -m32 -O2, and i686-w64-mingw32-g++ -O2 -static under Wine
 # The exhaustive sweep of every float runs in the gcc and x87 builds.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
@@ -54,6 +56,16 @@ run() {
         build_and_test windows "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
         ;;
+    by_hand)
+        echo "=== by_hand"
+        mkdir -p build-by-hand
+        g++ -m32 -O2 main.cpp -o build-by-hand/nlogic-demo-x87
+        build-by-hand/nlogic-demo-x87 | cmp - tests/expected_report.txt
+        i686-w64-mingw32-g++ -O2 -static main.cpp -o build-by-hand/nlogic-demo.exe
+        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine build-by-hand/nlogic-demo.exe |
+            cmp - tests/expected_report.txt
+        echo "both give the exact report"
+        ;;
     fuzz)
         echo "=== fuzz"
         rm -rf build-fuzz
@@ -72,7 +84,7 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang x87 windows fuzz
+    set -- gcc sanitizers clang x87 windows by_hand fuzz
 fi
 for name in "$@"; do
     run "$name"
