@@ -22,15 +22,15 @@ template <class T>
 void expect_accepted(const T& input, std::uint32_t expected_bits) {
     const auto [value, err] = nlogic::New(input);
     EXPECT_FALSE(err.has_value()) << err->message();
-    EXPECT_EQ(test::bits(value), expected_bits);
+    EXPECT_EQ(oracle::bits_of(value), expected_bits);
 
     const auto [held, held_err] = nlogic::New(std::any(input));
     EXPECT_FALSE(held_err.has_value());
-    EXPECT_EQ(test::bits(held), expected_bits);
+    EXPECT_EQ(oracle::bits_of(held), expected_bits);
 
     NLogic earlier = nlogic::New(0.75).value;
     EXPECT_FALSE(earlier.Set(input).has_value());
-    EXPECT_EQ(test::bits(earlier), expected_bits);
+    EXPECT_EQ(oracle::bits_of(earlier), expected_bits);
 }
 
 TEST(New, TakesTheNumberOfEachAcceptedKindAndClampsIt) {
@@ -39,10 +39,10 @@ TEST(New, TakesTheNumberOfEachAcceptedKindAndClampsIt) {
         void (*check)();
     };
     const Case cases[] = {
-        {"float 0.25", [] { expect_accepted(0.25f, test::bits(0.25f)); }},
+        {"float 0.25", [] { expect_accepted(0.25f, oracle::bits_of(0.25f)); }},
         {"float above 1", [] { expect_accepted(1.0000001f, test::one); }},
         {"float below 0", [] { expect_accepted(-0.5f, test::positive_zero); }},
-        {"double 0.1 rounds to the nearest float", [] { expect_accepted(0.1, test::bits(0.1f)); }},
+        {"double 0.1 rounds to the nearest float", [] { expect_accepted(0.1, oracle::bits_of(0.1f)); }},
         {"double 1.5", [] { expect_accepted(1.5, test::one); }},
         {"double -0.25", [] { expect_accepted(-0.25, test::positive_zero); }},
         {"double 1e300", [] { expect_accepted(1e300, test::one); }},
@@ -93,19 +93,19 @@ void expect_rejected(const T& input, const std::string& text, bool also_through_
     const auto [value, err] = nlogic::New(input);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->message(), test::rejection_message(text));
-    EXPECT_EQ(test::bits(value), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(value), test::positive_zero);
 
     NLogic earlier = nlogic::New(0.75).value;
     const std::optional<nlogic::Error> set_err = earlier.Set(input);
     ASSERT_TRUE(set_err.has_value());
     EXPECT_EQ(*set_err, *err);
-    EXPECT_EQ(test::bits(earlier), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(earlier), test::positive_zero);
 
     if (also_through_any) {
         const auto [held, held_err] = nlogic::New(std::any(input));
         ASSERT_TRUE(held_err.has_value());
         EXPECT_EQ(held_err->message(), test::rejection_message(text));
-        EXPECT_EQ(test::bits(held), test::positive_zero);
+        EXPECT_EQ(oracle::bits_of(held), test::positive_zero);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(New, RejectsAnEmptyAnyAsTheAbsentValue) {
     const auto [value, err] = nlogic::New(std::any());
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->message(), test::rejection_message("<nil>"));
-    EXPECT_EQ(test::bits(value), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(value), test::positive_zero);
 }
 
 TEST(New, RejectsAnAnyHoldingAnUnknownTypeAsUnprintable) {

@@ -12,15 +12,15 @@
 #include <string_view>
 
 #include "oracle.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 template <class T>
 void expect_rejected(const T& input, const std::string& text) {
     const nlogic::NewResult made = nlogic::New(input);
-    const std::string expected =
-        "float32ForValue(): " + text + " не является числом или логическим значением";
-    if (!made.err || made.err->message() != expected || oracle::bits_of(made.value) != 0) std::abort();
+    if (!made.err || made.err->message() != test::rejection_message(text) || oracle::bits_of(made.value) != 0)
+        std::abort();
 }
 
 template <class T>

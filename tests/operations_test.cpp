@@ -46,23 +46,23 @@ TEST(String, NeverOutgrowsTheInlineBuffer) {
 }
 
 TEST(Not, SubtractsFromOneInSinglePrecision) {
-    EXPECT_EQ(test::bits(of(0).Not()), test::one);
-    EXPECT_EQ(test::bits(of(1).Not()), test::positive_zero);
-    EXPECT_EQ(test::bits(of(-0.0).Not()), test::one);
+    EXPECT_EQ(oracle::bits_of(of(0).Not()), test::one);
+    EXPECT_EQ(oracle::bits_of(of(1).Not()), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(of(-0.0).Not()), test::one);
     EXPECT_EQ(of(0.25).Not().String(), "75%");
     EXPECT_TRUE(test::is_nan(of(test::nan).Not()));
 }
 
 TEST(Not, TwiceGivesBackOnlyWhatSurvivesTheRounding) {
     for (double exact : {0.0, 0.25, 0.5, 0.6, 0.75, 0.999, 1.0}) {
-        EXPECT_EQ(test::bits(of(exact).Not().Not()), test::bits(of(exact))) << exact;
+        EXPECT_EQ(oracle::bits_of(of(exact).Not().Not()), oracle::bits_of(of(exact))) << exact;
     }
     // 1 - 1e-10 rounds to 1 in single precision, so the second Not gives 0.
-    EXPECT_EQ(test::bits(of(1e-10).Not()), test::one);
-    EXPECT_EQ(test::bits(of(1e-10).Not().Not()), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(of(1e-10).Not()), test::one);
+    EXPECT_EQ(oracle::bits_of(of(1e-10).Not().Not()), test::positive_zero);
     // 1 - 0.1f rounds to 0.9f, and 1 - 0.9f is exact: three floats above 0.1f.
-    EXPECT_EQ(test::bits(of(0.1).Not().Not()), test::bits(0x1.9999ap-4f));
-    EXPECT_EQ(test::bits(0x1.9999ap-4f), test::bits(0.1f) + 3);
+    EXPECT_EQ(oracle::bits_of(of(0.1).Not().Not()), oracle::bits_of(0x1.9999ap-4f));
+    EXPECT_EQ(oracle::bits_of(0x1.9999ap-4f), oracle::bits_of(0.1f) + 3);
 }
 
 class Combining : public ::testing::Test {
@@ -94,13 +94,13 @@ TEST_F(Combining, OrIsTheGreatestOfReceiverAndOperands) {
 
 TEST_F(Combining, KeepsTheEarliestVisitedOfTwoEqualZeros) {
     // The receiver is visited first, then rest in order, then first.
-    EXPECT_EQ(test::bits(zero.And(negative_zero)), test::positive_zero);
-    EXPECT_EQ(test::bits(negative_zero.And(zero)), test::negative_zero);
-    EXPECT_EQ(test::bits(half.And(zero, negative_zero)), test::negative_zero);
-    EXPECT_EQ(test::bits(half.And(negative_zero, zero)), test::positive_zero);
-    EXPECT_EQ(test::bits(zero.Or(negative_zero)), test::positive_zero);
-    EXPECT_EQ(test::bits(negative_zero.Or(zero)), test::negative_zero);
-    EXPECT_EQ(test::bits(negative_zero.Or(zero, negative_zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(zero.And(negative_zero)), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(negative_zero.And(zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(half.And(zero, negative_zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(half.And(negative_zero, zero)), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(zero.Or(negative_zero)), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(negative_zero.Or(zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(negative_zero.Or(zero, negative_zero)), test::negative_zero);
 }
 
 TEST_F(Combining, PassesOverANanOperandButKeepsANanReceiver) {
@@ -120,9 +120,9 @@ TEST_F(Combining, LeavesItsOperandsAlone) {
 }
 
 TEST_F(Combining, OperatorsMeanExactlyTheOperations) {
-    EXPECT_EQ(test::bits(~quarter), test::bits(quarter.Not()));
-    EXPECT_EQ(test::bits(zero & negative_zero), test::bits(zero.And(negative_zero)));
-    EXPECT_EQ(test::bits(negative_zero | zero), test::bits(negative_zero.Or(zero)));
+    EXPECT_EQ(oracle::bits_of(~quarter), oracle::bits_of(quarter.Not()));
+    EXPECT_EQ(oracle::bits_of(zero & negative_zero), oracle::bits_of(zero.And(negative_zero)));
+    EXPECT_EQ(oracle::bits_of(negative_zero | zero), oracle::bits_of(negative_zero.Or(zero)));
     EXPECT_EQ((quarter & nan).String(), "25%");
     EXPECT_TRUE(test::is_nan(nan | one));
 }
@@ -155,7 +155,7 @@ TEST_F(Combining, ComparisonOperatorsAreFalseForNanExceptNotEqual) {
 TEST(Copy, KeepsEveryBit) {
     for (double input : {0.1, -0.0, 1.0, test::nan}) {
         const NLogic value = of(input);
-        EXPECT_EQ(test::bits(value.Copy()), test::bits(value)) << input;
+        EXPECT_EQ(oracle::bits_of(value.Copy()), oracle::bits_of(value)) << input;
     }
 }
 
@@ -191,11 +191,11 @@ TEST(Set, OnARejectedInputStoresZeroAndReturnsTheError) {
     const std::optional<nlogic::Error> err = value.Set(std::int64_t{1});
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->message(), test::rejection_message("1"));
-    EXPECT_EQ(test::bits(value), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(value), test::positive_zero);
 }
 
 TEST(DefaultValue, IsFalse) {
-    EXPECT_EQ(test::bits(NLogic()), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(NLogic()), test::positive_zero);
 }
 
 }  // namespace

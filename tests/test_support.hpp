@@ -1,32 +1,19 @@
-// Helpers shared by the tests: the exact bits of a truth value, and the
-// library's message for a rejected input written out as a reader sees it.
+// Helpers shared by the tests: NaN told by its bits, and the library's
+// message for a rejected input written out as a reader sees it.
 
 #ifndef NLOGIC_TESTS_TEST_SUPPORT_HPP
 #define NLOGIC_TESTS_TEST_SUPPORT_HPP
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "nlogic/nlogic.hpp"
+#include "oracle.hpp"
 
 namespace test {
 
-inline std::uint32_t bits(nlogic::NLogic value) {
-    static_assert(sizeof value == sizeof(std::uint32_t));
-    std::uint32_t result;
-    std::memcpy(&result, &value, sizeof result);
-    return result;
-}
-
-inline std::uint32_t bits(float number) {
-    std::uint32_t result;
-    std::memcpy(&result, &number, sizeof result);
-    return result;
-}
-
-inline bool is_nan(nlogic::NLogic value) { return (bits(value) & 0x7fffffffu) > 0x7f800000u; }
+inline bool is_nan(nlogic::NLogic value) { return oracle::is_nan_bits(oracle::bits_of(value)); }
 
 inline std::string rejection_message(const std::string& text) {
     return "float32ForValue(): " + text + " не является числом или логическим значением";
