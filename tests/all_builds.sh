@@ -5,6 +5,8 @@
 #                instruction-count bars of bench/instruction_ratios.sh
 #   sanitizers   GCC, Debug, AddressSanitizer and UndefinedBehaviorSanitizer
 #   clang        clang, Release
+#   libcxx       clang 19 with libc++ 19, Release: the std::formatter, where
+#                <format> exists (Google Benchmark is built for libstdc++)
 #   x87          GCC -m32 with its default x87 arithmetic, Release
 #   windows      MinGW-w64 for i686 Windows, Release, tested under Wine
 #   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
@@ -49,6 +51,10 @@ run() {
             "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
         ;;
     clang) CXX=clang++ build_and_test clang "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release ;;
+    libcxx)
+        CXX=clang++-19 build_and_test libcxx "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DNLOGIC_BUILD_BENCH=OFF
+        ;;
     x87) CXX=g++ build_and_test x87 -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
     windows)
         # Make Wine's prefix once, before tests start it in parallel.
@@ -84,7 +90,7 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang x87 windows by_hand fuzz
+    set -- gcc sanitizers clang libcxx x87 windows by_hand fuzz
 fi
 for name in "$@"; do
     run "$name"
