@@ -31,7 +31,7 @@ TEST(Sweep, EveryFloatNearEachPercentageHalf) {
     }
 }
 
-TEST(Sweep, TheOracleKnowsTheHalvesOfTheSpecification) {
+TEST(Sweep, TheOracleAgreesWithTheKnownHalvesAndRoundings) {
     EXPECT_EQ(oracle::percent_by_printf(0.125f), "12%");
     EXPECT_EQ(oracle::percent_by_printf(0.375f), "38%");
     EXPECT_EQ(oracle::percent_by_printf(0.015f), "2%");
