@@ -39,6 +39,16 @@ build_and_test() {
 
 quick=(-LE exhaustive)
 
+# Wine gets a prefix of its own in the tree, made once, before tests start
+# it in parallel; a user's own prefix is left alone.
+prepare_wine() {
+    if [ -z "${nlogic_wine_ready:-}" ]; then
+        export WINEPREFIX="${WINEPREFIX:-$PWD/build-wine-prefix}"
+        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+        nlogic_wine_ready=1
+    fi
+}
+
 run() {
     case $1 in
     gcc)
@@ -57,8 +67,7 @@ run() {
         ;;
     x87) CXX=g++ build_and_test x87 -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
     windows)
-        # Make Wine's prefix once, before tests start it in parallel.
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+        prepare_wine
         build_and_test windows "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
         ;;
@@ -68,6 +77,7 @@ run() {
         g++ -m32 -O2 main.cpp -o build-by-hand/nlogic-demo-x87
         build-by-hand/nlogic-demo-x87 | cmp - tests/expected_report.txt
         i686-w64-mingw32-g++ -O2 -static main.cpp -o build-by-hand/nlogic-demo.exe
+        prepare_wine
         WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine build-by-hand/nlogic-demo.exe |
             cmp - tests/expected_report.txt
         echo "both give the exact report"
