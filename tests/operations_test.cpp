@@ -38,13 +38,6 @@ TEST(String, WritesTheRoundedSinglePrecisionPercentage) {
     }
 }
 
-TEST(String, NeverOutgrowsTheInlineBuffer) {
-    // The longest results must fit the smallest inline buffer of the common
-    // standard libraries (15 characters), so String() never allocates.
-    EXPECT_LE(of(1).String().size(), 15u);
-    EXPECT_LE(of(test::nan).String().size(), 15u);
-}
-
 TEST(Not, SubtractsFromOneInSinglePrecision) {
     EXPECT_EQ(oracle::bits_of(of(0).Not()), test::one);
     EXPECT_EQ(oracle::bits_of(of(1).Not()), test::positive_zero);

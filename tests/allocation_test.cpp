@@ -1,0 +1,55 @@
+// What must not touch the heap: String(), whose every result fits the
+// inline buffer of std::string, and New from an accepted kind.  The test
+// program's operator new counts its calls.
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "nlogic/nlogic.hpp"
+#include "test_support.hpp"
+
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+TEST(Allocation, StringNeverAllocates) {
+    const nlogic::NLogic values[] = {
+        nlogic::New(0).value,   nlogic::New(1).value,        nlogic::New(0.125).value,
+        nlogic::New(-0.0).value, nlogic::New(test::nan).value, nlogic::New(0.995).value,
+    };
+    std::size_t length = 0;
+    const std::size_t before = allocations;
+    for (const nlogic::NLogic& value : values) length += value.String().size();
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(length, 2u + 4u + 3u + 3u + 4u + 4u);
+}
+
+TEST(Allocation, NewFromAnAcceptedKindNeverAllocates) {
+    const std::size_t before = allocations;
+    const nlogic::NLogic value = nlogic::New(0.25).value.And(nlogic::New(0.5f).value, nlogic::New(true).value);
+    EXPECT_EQ(allocations, before);
+    EXPECT_TRUE(value.Equal(nlogic::New(0.25).value));
+}
+
+TEST(Allocation, TheCounterSeesARejectionBuildItsMessage) {
+    const std::size_t before = allocations;
+    EXPECT_TRUE(nlogic::New(std::int64_t{1}).err.has_value());
+    EXPECT_GT(allocations, before);
+}
+
+}  // namespace
