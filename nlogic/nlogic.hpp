@@ -261,7 +261,7 @@ namespace detail {
 // The rejection path of New, kept out of line so that New stays small
 // enough to inline.
 template <class T>
-NewResult rejected(const T& val);
+NewResult rejected_result(const T& val);
 }  // namespace detail
 
 // Makes a truth value from input of any type, matched on its exact type:
@@ -280,9 +280,9 @@ template <class T>
         return {NLogic(static_cast<Kind>(val)), std::nullopt};
     } else if constexpr (std::is_same_v<Kind, std::any>) {
         if (const std::optional<float> number = detail::number_held(val)) return {NLogic::exactly(*number), std::nullopt};
-        return detail::rejected(val);
+        return detail::rejected_result(val);
     } else {
-        return detail::rejected(val);
+        return detail::rejected_result(val);
     }
 }
 
@@ -430,7 +430,7 @@ inline Conversion float32ForValue(const std::any& val) {
 }
 
 template <class T>
-NewResult rejected(const T& val) {
+NewResult rejected_result(const T& val) {
     Conversion conversion = float32ForValue(val);
     return {NLogic(conversion.log), std::move(conversion.err)};
 }
