@@ -6,7 +6,7 @@
 
 #include "demo/report.hpp"
 #include "demo/standard_output.hpp"
-#include "nlogic/nlogic.hpp"
+#include <nlogic/nlogic.hpp>
 
 using nlogic::NLogic;
 

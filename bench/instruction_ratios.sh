@@ -47,7 +47,7 @@ echo "| kernel (compiler) | library | plain | ratio | bar |"
 echo "|---|---:|---:|---:|---|"
 for compiler in "g++ -O2" "g++ -O3" "clang++ -O2"; do
     read -r -a command <<<"$compiler"
-    "${command[@]}" -std=c++17 -I. bench/kernels.cpp bench/count.cpp -o "$work/count"
+    "${command[@]}" -std=c++17 -I. -Iinclude bench/kernels.cpp bench/count.cpp -o "$work/count"
     kernel_counts "$work/count" >"$work/counts"
     declare -A count=()
     while read -r name value; do count[$name]=$value; done <"$work/counts"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "../nlogic/nlogic.hpp"
+#include <nlogic/nlogic.hpp>
 
 namespace demo {
 

@@ -74,9 +74,9 @@ run() {
     by_hand)
         echo "=== by_hand"
         mkdir -p build-by-hand
-        g++ -m32 -O2 main.cpp -o build-by-hand/nlogic-demo-x87
+        g++ -m32 -O2 -Iinclude main.cpp -o build-by-hand/nlogic-demo-x87
         build-by-hand/nlogic-demo-x87 | cmp - tests/expected_report.txt
-        i686-w64-mingw32-g++ -O2 -static main.cpp -o build-by-hand/nlogic-demo.exe
+        i686-w64-mingw32-g++ -O2 -static -Iinclude main.cpp -o build-by-hand/nlogic-demo.exe
         prepare_wine
         WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine build-by-hand/nlogic-demo.exe |
             cmp - tests/expected_report.txt
