@@ -147,12 +147,9 @@ inline std::optional<float> number_held(const std::any& val) noexcept;
 }  // namespace detail
 
 struct NewResult;
-class NLogic;
 
 namespace detail {
-// A truth value holding number, which the caller has computed in [0, 1]
-// (or NaN): the other headers' results, with no clamp to pay for.
-constexpr NLogic in_range(float number) noexcept;
+struct Access;  // the number inside a truth value, for the other logics
 }  // namespace detail
 
 // A degree of truth in [0, 1]; NaN and negative zero are kept as given.
@@ -247,7 +244,7 @@ public:
 private:
     template <class T>
     friend NewResult New(const T& val);
-    friend constexpr NLogic detail::in_range(float number) noexcept;
+    friend struct detail::Access;
 
     // Results of the operations are already in range: no clamp.
     static constexpr NLogic exactly(float number) noexcept {
@@ -258,8 +255,6 @@ private:
 
     float val = 0.0f;
 };
-
-constexpr NLogic detail::in_range(float number) noexcept { return NLogic::exactly(number); }
 
 // The value that input stands for, with the error of a rejected input.
 struct NewResult {
