@@ -41,9 +41,9 @@ public:
     // gives NaN; -inf and +inf give the limits.
     constexpr NLogic operator()(double x) const noexcept {
         if (x > a_) {
-            if (x < b_) return detail::in_range(detail::ramp(x, a_, rise_width_, a_, b_));
+            if (x < b_) return detail::Access::truth(detail::ramp(x, a_, rise_width_, a_, b_));
             if (x <= c_) return NLogic(true);
-            if (x < d_) return detail::in_range(detail::ramp(d_, x, fall_width_, c_, d_));
+            if (x < d_) return detail::Access::truth(detail::ramp(d_, x, fall_width_, c_, d_));
             return NLogic(false);
         }
         if (x >= b_) return NLogic(true);  // x = a = b: the edge is on the top
@@ -63,13 +63,13 @@ private:
         : a_(a), b_(b), c_(c), d_(d), rise_width_(detail::width_or_nan(a, b)), fall_width_(detail::width_or_nan(c, d)) {}
 
     // 0 everywhere: every number but NaN is at or below a, none above.
-    double a_ = detail::infinity;
-    double b_ = detail::not_a_number;
-    double c_ = detail::not_a_number;
-    double d_ = detail::not_a_number;
+    double a_ = detail::double_infinity;
+    double b_ = detail::double_nan;
+    double c_ = detail::double_nan;
+    double d_ = detail::double_nan;
     // b - a and d - c rounded to double; NaN where that overflows or a side is infinite.
-    double rise_width_ = detail::not_a_number;
-    double fall_width_ = detail::not_a_number;
+    double rise_width_ = detail::double_nan;
+    double fall_width_ = detail::double_nan;
 };
 
 // A membership, with the error of rejected parameters: then value is 0
@@ -83,14 +83,14 @@ struct MembershipResult {
 [[nodiscard]] inline MembershipResult Rising(double a, double b) {
     const double parameters[] = {a, b};
     if (std::optional<Error> error = detail::parameter_error("Rising", parameters)) return {Membership(), std::move(error)};
-    return {Membership(a, b, detail::infinity, detail::infinity), std::nullopt};
+    return {Membership(a, b, detail::double_infinity, detail::double_infinity), std::nullopt};
 }
 
 // 1 up to a, linear to 0 at b, then 0.
 [[nodiscard]] inline MembershipResult Falling(double a, double b) {
     const double parameters[] = {a, b};
     if (std::optional<Error> error = detail::parameter_error("Falling", parameters)) return {Membership(), std::move(error)};
-    return {Membership(-detail::infinity, -detail::infinity, a, b), std::nullopt};
+    return {Membership(-detail::double_infinity, -detail::double_infinity, a, b), std::nullopt};
 }
 
 // 0 up to a, linear to 1 at b, linear to 0 at c, then 0.

@@ -16,6 +16,7 @@
 
 #include "../nlogic.hpp"
 #include "exact.hpp"
+#include "logics.hpp"  // detail::Access
 
 namespace nlogic {
 namespace detail {
@@ -25,8 +26,8 @@ namespace detail {
 #pragma GCC diagnostic ignored "-Wfloat-equal"
 #endif
 
-inline constexpr double infinity = std::numeric_limits<double>::infinity();
-inline constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double double_infinity = std::numeric_limits<double>::infinity();
+inline constexpr double double_nan = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double largest_double = std::numeric_limits<double>::max();
 
 // hi - lo rounded to double, or NaN where that overflows or either is
@@ -34,10 +35,10 @@ inline constexpr double largest_double = std::numeric_limits<double>::max();
 // exact one.  The store rounds away x87 excess range: a width finite in a
 // register but infinite in memory is NaN too.
 inline double width_or_nan(double lo, double hi) noexcept {
-    if (!(lo >= -largest_double && hi <= largest_double)) return not_a_number;
+    if (!(lo >= -largest_double && hi <= largest_double)) return double_nan;
     volatile double width = hi - lo;
     const double stored = width;
-    return stored <= largest_double ? stored : not_a_number;
+    return stored <= largest_double ? stored : double_nan;
 }
 
 // The sign of (p - q) / (hi - lo) - m, decided exactly, for finite
