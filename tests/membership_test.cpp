@@ -150,7 +150,12 @@ TEST(Membership, MidpointsWhereThePlainDoubleFormulaRoundsToEven) {
         agrees(made(rising), rising, m);
         agrees(made(falling), falling, 1 - m);
         agrees(made(triangle), triangle, m);
-        plain_wrong += oracle::bits_of(static_cast<float>((m - hair) / (1 - hair))) != expected_bits(rising, m);
+        // The plain formula with each result rounded to its type, as SSE
+        // does (x87 would keep extended precision without the stores).
+        volatile double difference = m - hair, width = 1 - hair;
+        volatile double quotient = difference / width;
+        volatile float plain = static_cast<float>(quotient);
+        plain_wrong += oracle::bits_of(plain) != expected_bits(rising, m);
         if (HasFailure()) return;
     }
     // The cases are hard: the plain formula misses many of them (where the
