@@ -97,11 +97,9 @@ void register_pairs() {
     add("String/library", [](Data& x) { DoNotOptimize(library::string_length(x.a.data(), n)); });
     add("String/snprintf", [](Data& x) { DoNotOptimize(plain::string_length_snprintf(x.f.data(), n)); });
     add("String/to_chars", [](Data& x) { DoNotOptimize(plain::string_length_to_chars(x.f.data(), n)); });
-    static const nlogic::Membership rising = nlogic::Rising(15, 25).value;
-    static const nlogic::Membership trapezoid = nlogic::Trapezoid(12, 18, 24, 30).value;
-    add("Rising/library", [](Data& x) { library::rising_each(rising, x.temperatures.data(), x.result.data(), n); });
+    add("Rising/library", [](Data& x) { library::rising_each(15, 25, x.temperatures.data(), x.result.data(), n); });
     add("Rising/plain", [](Data& x) { plain::rising_each(15, 25, x.temperatures.data(), x.out.data(), n); });
-    add("Trapezoid/library", [](Data& x) { library::trapezoid_each(trapezoid, x.temperatures.data(), x.result.data(), n); });
+    add("Trapezoid/library", [](Data& x) { library::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.result.data(), n); });
     add("Trapezoid/plain", [](Data& x) { plain::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.out.data(), n); });
 }
 

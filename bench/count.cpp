@@ -59,10 +59,9 @@ int main() {
     sink += static_cast<double>(library::new_rejected(longs.data(), n) + plain::new_rejected(longs.data(), n));
     sink += static_cast<double>(library::string_length(a.data(), n) + plain::string_length_snprintf(f.data(), n) +
                                 plain::string_length_to_chars(f.data(), n));
-    const nlogic::Membership rising = nlogic::Rising(15, 25).value, trapezoid = nlogic::Trapezoid(12, 18, 24, 30).value;
-    library::rising_each(rising, temperatures.data(), result.data(), n);
+    library::rising_each(15, 25, temperatures.data(), result.data(), n);
     plain::rising_each(15, 25, temperatures.data(), out.data(), n);
-    library::trapezoid_each(trapezoid, temperatures.data(), result.data(), n);
+    library::trapezoid_each(12, 18, 24, 30, temperatures.data(), result.data(), n);
     plain::trapezoid_each(12, 18, 24, 30, temperatures.data(), out.data(), n);
     sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
     std::printf("%g\n", sink);

@@ -83,11 +83,13 @@ std::size_t string_length(const NLogic* values, std::size_t n) {
     return length;
 }
 
-void rising_each(const nlogic::Membership& rising, const double* x, NLogic* out, std::size_t n) {
+void rising_each(double a, double b, const double* x, NLogic* out, std::size_t n) {
+    const nlogic::Membership rising = nlogic::Rising(a, b).value;
     for (std::size_t i = 0; i < n; ++i) out[i] = rising(x[i]);
 }
 
-void trapezoid_each(const nlogic::Membership& trapezoid, const double* x, NLogic* out, std::size_t n) {
+void trapezoid_each(double a, double b, double c, double d, const double* x, NLogic* out, std::size_t n) {
+    const nlogic::Membership trapezoid = nlogic::Trapezoid(a, b, c, d).value;
     for (std::size_t i = 0; i < n; ++i) out[i] = trapezoid(x[i]);
 }
 
