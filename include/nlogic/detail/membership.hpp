@@ -46,9 +46,9 @@ inline double width_or_nan(double lo, double hi) noexcept {
 // (p - q) - m (hi - lo) has that sign.  Limbs must hold its terms.
 template <int Limbs>
 constexpr int side_of(double p, double q, double lo, double hi, double m) noexcept {
-    using Exact = Dyadic<Limbs>;
-    const Exact midpoint(m);
-    return compare(Exact(p) + midpoint * Exact(lo), Exact(q) + midpoint * Exact(hi));
+    using Number = Dyadic<Limbs>;
+    const Number midpoint(m);
+    return compare(Number(p) + midpoint * Number(lo), Number(q) + midpoint * Number(hi));
 }
 
 // Limbs for any finite arguments: the terms are multiples of 2^-1224 (m of
