@@ -116,14 +116,13 @@ constexpr float nearest_quotient(float lo, float hi, const Exact& p, const Exact
 
 // The float nearest the exact value that r approximates within error_bound,
 // r >= 0; exactly(lo, hi) decides when the bound straddles a midpoint, and
-// when r is NaN.  A zero comes out as +0: r - spread is +0 for r = -0.
+// when r is NaN (lo < hi or unordered: one test).  A zero comes out as +0.
 template <class Exactly>
 constexpr float nearest(double r, const Exactly& exactly) noexcept {
-    const double spread = r * error_bound;
-    const float lo = rounded(static_cast<float>(r - spread));
-    const float hi = rounded(static_cast<float>(r + spread));
-    if (lo == hi) return lo;
-    return exactly(lo, hi);
+    const float lo = rounded(static_cast<float>(r * (1.0 - error_bound)));
+    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound)));
+    if (!(lo >= hi)) return exactly(lo, hi);
+    return lo + 0.0f;
 }
 
 // sqrt(x) for x in [0, 1] within a few units in the last place of a double,
@@ -207,7 +206,16 @@ constexpr float lukasiewicz_implies_exactly(float a, float b, float lo, float hi
 
 constexpr float lukasiewicz_implies(float a, float b) noexcept {
     if (a <= b) return 1.0f;
+    // 1 - a is exact for a >= 1/2: one rounding.
+    if (a >= 0.5f) return rounded(rounded(1.0f - a) + b);
+    // The sum of two floats is often a midpoint, so it is rounded once
+    // where it can be.  For b >= 2^-28 every bit of 1 - a + b lies between
+    // 2^-1 and 2^-52: the sum in double is exact.
     const double x = static_cast<double>(a), y = static_cast<double>(b);
+    if (b >= 0x1p-28f) return rounded(static_cast<float>((1.0 - x) + y));
+    // Within 2^-26 of 1, less than half a unit in the last place; 0 * b
+    // keeps a NaN b.
+    if (a < 0x1p-26f) return 1.0f + 0.0f * b;
     return nearest((1.0 - x) + y, [a, b](float lo, float hi) { return lukasiewicz_implies_exactly(a, b, lo, hi); });
 }
 
