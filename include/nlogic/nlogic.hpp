@@ -157,6 +157,10 @@ inline std::optional<float> number_held(const std::any& val) noexcept;
 
 struct NewResult;
 
+namespace detail {
+struct Access;  // the number inside a truth value, for the other logics
+}  // namespace detail
+
 // A degree of truth in [0, 1]; NaN and negative zero are kept as given.
 // A plain value: trivially copyable, the size of a float, and every
 // operation but Set leaves its operands alone and returns a new value.
@@ -249,6 +253,7 @@ public:
 private:
     template <class T>
     friend NewResult New(const T& val);
+    friend struct detail::Access;
 
     // Results of the operations are already in range: no clamp.
     static constexpr NLogic exactly(float number) noexcept {
