@@ -235,7 +235,7 @@ TEST(ToChars, WritesTheTextOfStringWithNoString) {
         const std::to_chars_result written = nlogic::to_chars(text, text + sizeof text, of(input));
         EXPECT_EQ(written.ec, std::errc()) << input;
         EXPECT_EQ(std::string(text, written.ptr), of(input).String()) << input;
-        EXPECT_EQ(std::string(written.ptr, text + sizeof text), std::string(text + sizeof text - written.ptr, '#'));
+        EXPECT_EQ(std::string(written.ptr, text + sizeof text), std::string(static_cast<std::size_t>(text + sizeof text - written.ptr), '#'));
     }
 }
 

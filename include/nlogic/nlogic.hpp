@@ -367,8 +367,9 @@ template <class T>
 }
 
 constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept {
-    const float percent = detail::rounded(value.val * 100.0f);
-    const std::uint32_t bits = detail::bits_of(percent);
+    // NaN and the zeros are told before any arithmetic, which constant
+    // evaluation refuses on a NaN.  A nonzero value's product is nonzero.
+    const std::uint32_t bits = detail::bits_of(value.val);
     char text[4] = {};
     int length = 0;
     if (detail::is_nan_bits(bits)) {
@@ -380,6 +381,7 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
         text[length++] = '0';
     } else {
         // percent lies in (0, 100]: its whole part and fraction are exact.
+        const float percent = detail::rounded(value.val * 100.0f);
         unsigned whole = static_cast<unsigned>(percent);
         const float fraction = percent - static_cast<float>(whole);
         // Halves to even: a fraction neither above nor below 0.5 is 0.5.
