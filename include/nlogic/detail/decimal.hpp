@@ -48,7 +48,7 @@ std::string integer_text(Integer value) {
     if constexpr (is_signed) {
         if (value < 0) {
             negative = true;
-            magnitude = static_cast<Unsigned>(Unsigned{0} - magnitude);
+            magnitude = Unsigned{0} - magnitude;
         }
     }
     char digits[40];  // 2^128 has 39 digits
