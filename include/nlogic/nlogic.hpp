@@ -366,13 +366,15 @@ template <class T>
     }
 }
 
-constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept {
+namespace detail {
+
+// Writes the percentage text of val into text; returns its length.
+constexpr int percent_text(float val, char (&text)[4]) noexcept {
     // NaN and the zeros are told before any arithmetic, which constant
     // evaluation refuses on a NaN.  A nonzero value's product is nonzero.
-    const std::uint32_t bits = detail::bits_of(value.val);
-    char text[4] = {};
+    const std::uint32_t bits = bits_of(val);
     int length = 0;
-    if (detail::is_nan_bits(bits)) {
+    if (is_nan_bits(bits)) {
         text[length++] = 'N';
         text[length++] = 'a';
         text[length++] = 'N';
@@ -381,7 +383,7 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
         text[length++] = '0';
     } else {
         // percent lies in (0, 100]: its whole part and fraction are exact.
-        const float percent = detail::rounded(value.val * 100.0f);
+        const float percent = rounded(val * 100.0f);
         unsigned whole = static_cast<unsigned>(percent);
         const float fraction = percent - static_cast<float>(whole);
         // Halves to even: a fraction neither above nor below 0.5 is 0.5.
@@ -391,6 +393,14 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
         text[length++] = static_cast<char>('0' + whole % 10);
     }
     text[length++] = '%';
+    return length;
+}
+
+}  // namespace detail
+
+constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept {
+    char text[4] = {};
+    const int length = detail::percent_text(value.val, text);
     if (last - first < length) return {last, std::errc::value_too_large};
     for (int i = 0; i < length; ++i) first[i] = text[i];
     return {first + length, std::errc()};
@@ -398,8 +408,7 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
 
 inline std::string NLogic::String() const {
     char text[4];
-    const std::to_chars_result written = to_chars(text, text + sizeof text, *this);
-    return std::string(text, written.ptr);
+    return std::string(text, static_cast<std::size_t>(detail::percent_text(val, text)));
 }
 
 // Stream output, usable once <ostream> is included: a truth value as its
