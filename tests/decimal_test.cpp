@@ -106,7 +106,7 @@ long double random_long_double(std::mt19937_64& random, int i) {
     return x;
 }
 
-#if defined(__GLIBCXX__) && !defined(_WIN32)
+#if defined(__GLIBCXX__)
 // libstdc++'s std::to_chars(long double) is exact, so it is the oracle for
 // the digits found where another library is not.
 TEST(ShortestText, OfALongDoubleIsWhatLibstdcxxWrites) {

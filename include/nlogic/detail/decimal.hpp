@@ -292,7 +292,7 @@ inline std::string whole_number_digits(const BinaryNumber& x) {
 // "inf", "-inf", "nan" and "-nan" for the others.
 inline std::string shortest_text(const BinaryNumber& x) {
     std::string text = x.negative ? "-" : "";
-    if (x.significand_high == 0 && x.significand_low == 0) return text + "0";
+    if (x.significand_high == 0 && x.significand_low == 0) return text.append(1, '0');
     const ShortestDigits shortest = shortest_digits(x);
     const std::string digits(shortest.digits, static_cast<std::size_t>(shortest.length));
     const int length = shortest.length;
@@ -311,27 +311,29 @@ inline std::string shortest_text(const BinaryNumber& x) {
         plain_length = length + 1;                         // dd.ddd
     }
 
+    // Built by appending only: GCC 12's -Wrestrict misreads operator+ on
+    // strings here.
+    const std::size_t whole_digits = point > 0 ? static_cast<std::size_t>(point) : 0u;
     if (plain_length <= scientific_length) {
         if (point <= 0) {
-            text += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+            text.append("0.").append(static_cast<std::size_t>(-point), '0').append(digits);
         } else if (point > length && x.exponent >= 0) {
             // A whole number wider than its shortest digits is written as
             // printf's %.0f writes it: all of its digits, exact.
-            text += whole_number_digits(x);
+            text.append(whole_number_digits(x));
         } else if (point >= length) {
-            text += digits + std::string(static_cast<std::size_t>(point - length), '0');
+            text.append(digits).append(whole_digits - digits.size(), '0');
         } else {
-            text += digits.substr(0, static_cast<std::size_t>(point)) + "." +
-                    digits.substr(static_cast<std::size_t>(point));
+            text.append(digits, 0, whole_digits).append(1, '.').append(digits, whole_digits, std::string::npos);
         }
         return text;
     }
-    text += digits[0];
-    if (length > 1) text += "." + digits.substr(1);
-    text += scientific_exponent < 0 ? "e-" : "e+";
+    text.append(1, digits[0]);
+    if (length > 1) text.append(1, '.').append(digits, 1, std::string::npos);
+    text.append(scientific_exponent < 0 ? "e-" : "e+");
     const std::string exponent_text = integer_text(magnitude);
-    if (exponent_text.size() < 2) text += '0';
-    return text + exponent_text;
+    if (exponent_text.size() < 2) text.append(1, '0');
+    return text.append(exponent_text);
 }
 
 // The parts of a double, read from its bits.
