@@ -368,8 +368,9 @@ template <class T>
 
 namespace detail {
 
-// Writes the percentage text of val into text; returns its length.
-constexpr int percent_text(float val, char (&text)[4]) noexcept {
+// Writes the percentage text of val, at most 4 characters, from text on;
+// returns its length.
+constexpr int percent_text(float val, char* text) noexcept {
     // NaN and the zeros are told before any arithmetic, which constant
     // evaluation refuses on a NaN.  A nonzero value's product is nonzero.
     const std::uint32_t bits = bits_of(val);
@@ -399,6 +400,9 @@ constexpr int percent_text(float val, char (&text)[4]) noexcept {
 }  // namespace detail
 
 constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept {
+    // Room for the longest text: written in place.  Otherwise through a
+    // buffer, so that nothing lands past last.
+    if (last - first >= 4) return {first + detail::percent_text(value.val, first), std::errc()};
     char text[4] = {};
     const int length = detail::percent_text(value.val, text);
     if (last - first < length) return {last, std::errc::value_too_large};
@@ -408,7 +412,7 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
 
 inline std::string NLogic::String() const {
     char text[4];
-    return std::string(text, static_cast<std::size_t>(detail::percent_text(val, text)));
+    return std::string(text, to_chars(text, text + sizeof text, *this).ptr);
 }
 
 // Stream output, usable once <ostream> is included: a truth value as its
