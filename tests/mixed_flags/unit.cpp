@@ -41,7 +41,7 @@ void expect(bool holds, const char* what, std::string& failures) {
 std::string check() {
     std::string failures;
     const NLogic quarter = nlogic::New(0.25).value;
-    // A NaN as a strict unit would hand it over: New's clamp under
+    // NaN and -0 as a strict unit would hand them over: New's clamp under
     // -ffinite-math-only may take NaN to 1.
     NLogic nan;
     const float quiet_nan = std::numeric_limits<float>::quiet_NaN();
@@ -52,8 +52,15 @@ std::string check() {
     expect(quarter.And(nlogic::New(0.5).value).String() == "25%", "0.25 And 0.5 is 25%", failures);
     expect(nlogic::New(0.015).value.String() == "2%", "0.015 is 2%: the product rounded to single precision", failures);
     expect(bits_of(nlogic::New(1e-10).value.Not().Not()) == 0, "Not Not 1e-10 is +0", failures);
+    NLogic negative_zero;
+    const float negative_zero_number = -0.0f;
+    std::memcpy(static_cast<void*>(&negative_zero), &negative_zero_number, sizeof negative_zero);
     // Decided on the bits, so true under every flag.
     expect(nan.String() == "NaN%", "NaN is NaN%", failures);
+    expect(negative_zero.String() == "-0%", "-0 is -0%", failures);
+    const nlogic::TotalOrder before;
+    expect(before(quarter, nan) && !before(nan, quarter), "NaN sorts last", failures);
+    expect(before(negative_zero, nlogic::New(0.0).value), "-0 sorts before +0", failures);
 #if !defined(__FAST_MATH__) && !(defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
     // IEEE's rules, which only a unit built without -ffast-math is promised.
     expect((bits_of(nlogic::New(quiet_nan).value) & 0x7fffffffu) > 0x7f800000u, "New keeps NaN", failures);
