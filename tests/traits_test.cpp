@@ -2,10 +2,12 @@
 // a number only on purpose, crisp only through Bool(), and usable in
 // constant expressions.
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,26 @@ static_assert(!a.Bool() && !b.Bool() && c.Bool() && d.Bool());
 static_assert(c.Float() == 0.75 && NLogic(0.1).Float() == 0.10000000149011612);
 static_assert(NLogic(1.5).Equal(d) && NLogic(-0.25).Equal(a) && NLogic(std::int32_t{7}).Equal(d));
 static_assert((~b == c) && ((b & c) == b) && ((b | c) == c) && (b != c) && (b < c) && (c > b));
+
+// The percentage text in constant evaluation, NaN and -0 included.
+constexpr bool writes_at_compile_time(NLogic value, const char* expected) {
+    char text[4] = {};
+    const std::to_chars_result written = nlogic::to_chars(text, text + sizeof text, value);
+    for (int i = 0; i < written.ptr - text; ++i) {
+        if (text[i] != expected[i]) return false;
+    }
+    return written.ec == std::errc() && expected[written.ptr - text] == '\0';
+}
+static_assert(writes_at_compile_time(b, "25%") && writes_at_compile_time(d, "100%"));
+static_assert(writes_at_compile_time(NLogic(0.125), "12%") && writes_at_compile_time(NLogic(0.015), "2%"));
+static_assert(writes_at_compile_time(NLogic(-0.0), "-0%"));
+static_assert(writes_at_compile_time(NLogic(std::numeric_limits<float>::quiet_NaN()), "NaN%"));
+static_assert(noexcept(nlogic::to_chars(nullptr, nullptr, a)));
+
+// Every name is in the inline namespace that carries the version and flags.
+static_assert(std::is_same_v<nlogic::NLogic, nlogic::NLOGIC_ABI_NAMESPACE::NLogic>);
+static_assert(std::is_same_v<nlogic::TotalOrder, nlogic::NLOGIC_ABI_NAMESPACE::TotalOrder>);
+static_assert(NLOGIC_VERSION / 10000 == NLOGIC_VERSION_MAJOR && NLOGIC_VERSION % 100 == NLOGIC_VERSION_PATCH);
 
 TEST(ConstantValues, AgreeWithThoseMadeAtRunTime) {
     EXPECT_EQ(b.String(), nlogic::New(0.25).value.String());

@@ -24,6 +24,7 @@
 #include "nlogic.hpp"
 
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 
 struct MembershipResult;
 
@@ -107,6 +108,7 @@ struct MembershipResult {
     return {Membership(a, b, c, d), std::nullopt};
 }
 
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #endif  // NLOGIC_MEMBERSHIP_HPP

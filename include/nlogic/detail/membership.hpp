@@ -19,6 +19,7 @@
 #include "logics.hpp"  // detail::Access
 
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 namespace detail {
 
 #if defined(__GNUC__)
@@ -182,6 +183,7 @@ std::optional<Error> parameter_error(const char* name, const double (&parameters
 #endif
 
 }  // namespace detail
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #endif  // NLOGIC_DETAIL_MEMBERSHIP_HPP
