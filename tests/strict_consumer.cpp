@@ -1,11 +1,15 @@
-// A consumer's translation unit that instantiates every template of the
-// header, compiled with warnings far stricter than the project's own.
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
+// A consumer's translation unit that includes every public header and
+// instantiates every template in them, compiled with warnings far stricter
+// than the project's own.
 
 #include <any>
 #include <cstdint>
 #include <string>
 
-#include "nlogic/nlogic.hpp"
+#include "every_public_header.hpp"  // generated: an #include of each header in include/nlogic
 
 enum class Level : unsigned char { high = 200 };
 struct Opaque {};
@@ -27,5 +31,12 @@ int main() {
     (void)nlogic::New(nullptr);
     const nlogic::NLogic y = ~made.value & (x | made.value);
     const bool ordered = (x < y) || (x <= y) || (x > y) || (x >= y) || (x == y) || (x != y);
-    return ordered && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
+    std::string text = made.value.And(x, y).Or(x).String();
+#if defined(__cpp_lib_format)
+    text += std::format("{:>5}", y);
+#endif
+#if defined(FMT_VERSION)
+    text += fmt::format("{:>5}", y);
+#endif
+    return ordered && !text.empty() ? 0 : 1;
 }
