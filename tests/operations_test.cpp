@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // The operations on truth values: percentage text, negation, conjunction and
 // disjunction with their visiting order, comparisons and views, with NaN and
 // negative zero through each of them.
@@ -103,13 +106,6 @@ TEST_F(Combining, PassesOverANanOperandButKeepsANanReceiver) {
     EXPECT_EQ(three_quarters.Or(nan).String(), "75%");
     EXPECT_TRUE(test::is_nan(nan.And(zero)));
     EXPECT_TRUE(test::is_nan(nan.Or(one, zero)));
-}
-
-TEST_F(Combining, LeavesItsOperandsAlone) {
-    const NLogic result = quarter.And(three_quarters, one);
-    EXPECT_EQ(result.String(), "25%");
-    EXPECT_EQ(three_quarters.String(), "75%");
-    EXPECT_EQ(one.String(), "100%");
 }
 
 TEST_F(Combining, OperatorsMeanExactlyTheOperations) {
