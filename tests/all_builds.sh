@@ -12,6 +12,9 @@
 #   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
 #   by_hand      main.cpp compiled by hand with no flags but the target's:
 #                g++ -m32 -O2, and i686-w64-mingw32-g++ -O2 -static under Wine
+#   no_googletest  configured as if GoogleTest were absent: one line says the
+#                tests are off, and the README's demonstration command, the
+#                rest of the build and the install still work
 # The exhaustive sweep of every float runs in the gcc and x87 builds.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
@@ -40,11 +43,16 @@ build_and_test() {
 quick=(-LE exhaustive)
 
 # Wine gets a prefix of its own in the tree, made once, before tests start
-# it in parallel; a user's own prefix is left alone.
+# it in parallel; a user's own prefix is left alone.  One persistent Wine
+# server serves every test and is stopped at the end: a server that a test
+# starts outlives it and holds its output open, so that CTest would wait for
+# the server to time out and report that as the test's time.
 prepare_wine() {
     if [ -z "${nlogic_wine_ready:-}" ]; then
         export WINEPREFIX="${WINEPREFIX:-$PWD/build-wine-prefix}"
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+        wineserver -p </dev/null >/dev/null 2>&1
+        trap 'wineserver -k || true' EXIT
+        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null
         nlogic_wine_ready=1
     fi
 }
@@ -82,6 +90,23 @@ run() {
             cmp - tests/expected_report.txt
         echo "both give the exact report"
         ;;
+    no_googletest)
+        echo "=== no_googletest"
+        rm -rf build-no-googletest
+        configured=$(cmake -S . -B build-no-googletest "${werror[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DNLOGIC_GOOGLETEST_SOURCE_DIR=/nonexistent -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+        echo "$configured"
+        [ "$(grep -c '^-- nlogic: tests are off: GoogleTest not found' <<<"$configured")" -eq 1 ]
+        cmake --build build-no-googletest --target nlogic-demo
+        build-no-googletest/nlogic-demo | cmp - tests/expected_report.txt
+        cmake --build build-no-googletest -j "$jobs"
+        cmake --install build-no-googletest --prefix build-no-googletest/prefix
+        for file in include/nlogic/nlogic.hpp include/nlogic/format.hpp include/nlogic/fmt.hpp \
+            share/cmake/nlogic/nlogic-config.cmake share/pkgconfig/nlogic.pc share/doc/nlogic/LICENSE; do
+            [ -f "build-no-googletest/prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
+        done
+        echo "without GoogleTest: the demonstration's report and the install are whole"
+        ;;
     fuzz)
         echo "=== fuzz"
         rm -rf build-fuzz
@@ -100,7 +125,7 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang libcxx x87 windows by_hand fuzz
+    set -- gcc sanitizers clang libcxx x87 windows by_hand no_googletest fuzz
 fi
 for name in "$@"; do
     run "$name"
