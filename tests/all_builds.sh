@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: BSL-1.0
+# Copyright 2026 The nlogic developers
+#
 # Builds and tests every supported configuration, each at the project's
 # warning level with warnings as errors:
 #   gcc          GCC, Release; then the benchmark once, briefly, and the
@@ -50,9 +53,13 @@ quick=(-LE exhaustive)
 prepare_wine() {
     if [ -z "${nlogic_wine_ready:-}" ]; then
         export WINEPREFIX="${WINEPREFIX:-$PWD/build-wine-prefix}"
-        wineserver -p </dev/null >/dev/null 2>&1
+        mkdir -p "$WINEPREFIX"
+        # A server already running cannot be made persistent: wait for it to end.
+        wineserver -p </dev/null >/dev/null 2>&1 || { wineserver -w && wineserver -p </dev/null >/dev/null 2>&1; }
         trap 'wineserver -k || true' EXIT
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null
+        # What wineboot starts stays with the server: it must not hold this script's output.
+        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >"$WINEPREFIX/wineboot.log" 2>&1 ||
+            { cat "$WINEPREFIX/wineboot.log" >&2; exit 1; }
         nlogic_wine_ready=1
     fi
 }
