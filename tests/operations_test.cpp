@@ -5,6 +5,7 @@
 // disjunction with their visiting order, comparisons and views, with NaN and
 // negative zero through each of them.
 
+#include <any>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -167,12 +168,27 @@ TEST(Float, WidensTheSinglePrecisionValueExactly) {
     EXPECT_TRUE(std::isnan(of(test::nan).Float()));
 }
 
-TEST(Set, RewritesOnlyItsReceiver) {
-    const NLogic c = of(0.75);
-    NLogic d = c.Copy();
-    EXPECT_FALSE(d.Set(std::int32_t{1}).has_value());
-    EXPECT_EQ(d.String(), "100%");
-    EXPECT_EQ(c.String(), "75%");
+// Set takes accepted kinds by one path and std::any by another; each must
+// store exactly what New makes, over whatever the receiver held.
+TEST(Set, StoresWhatNewMakesFromAnAcceptedInput) {
+    const std::any inputs[] = {0.75, 2.5, -0.0, 0.1f, std::int32_t{1}, std::int32_t{-3}, true, test::nan};
+    for (const std::any& input : inputs) {
+        NLogic direct = of(test::nan);
+        NLogic held = of(test::nan);
+        if (const double* number = std::any_cast<double>(&input)) {
+            EXPECT_FALSE(direct.Set(*number).has_value());
+        } else if (const float* single = std::any_cast<float>(&input)) {
+            EXPECT_FALSE(direct.Set(*single).has_value());
+        } else if (const std::int32_t* integer = std::any_cast<std::int32_t>(&input)) {
+            EXPECT_FALSE(direct.Set(*integer).has_value());
+        } else {
+            EXPECT_FALSE(direct.Set(std::any_cast<bool>(input)).has_value());
+        }
+        EXPECT_FALSE(held.Set(input).has_value());
+        const std::uint32_t expected = oracle::bits_of(nlogic::New(input).value);
+        EXPECT_EQ(oracle::bits_of(direct), expected) << input.type().name();
+        EXPECT_EQ(oracle::bits_of(held), expected) << input.type().name();
+    }
 }
 
 TEST(Set, OnARejectedInputStoresZeroAndReturnsTheError) {
