@@ -47,9 +47,9 @@ quick=(-LE exhaustive)
 
 # Wine gets a prefix of its own in the tree, made once, before tests start
 # it in parallel; a user's own prefix is left alone.  One persistent Wine
-# server serves every test and is stopped at the end: a server that a test
-# starts outlives it and holds its output open, so that CTest would wait for
-# the server to time out and report that as the test's time.
+# server, and the services wineboot starts with it, serve every test and are
+# stopped at the end: started by a test, they outlive it and hold its output
+# open, so that CTest would wait for them and report that as the test's time.
 prepare_wine() {
     if [ -z "${nlogic_wine_ready:-}" ]; then
         export WINEPREFIX="${WINEPREFIX:-$PWD/build-wine-prefix}"
