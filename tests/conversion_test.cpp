@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,8 @@ TEST(New, TakesTheNumberOfEachAcceptedKindAndClampsIt) {
         {"int -3", [] { expect_accepted(std::int32_t{-3}, test::positive_zero); }},
         {"int max", [] { expect_accepted(std::numeric_limits<std::int32_t>::max(), test::one); }},
         {"int min", [] { expect_accepted(std::numeric_limits<std::int32_t>::min(), test::positive_zero); }},
+        {"plain int 1, the literal a user writes", [] { expect_accepted(1, test::one); }},
+        {"plain int -1", [] { expect_accepted(-1, test::positive_zero); }},
         {"true", [] { expect_accepted(true, test::one); }},
         {"false", [] { expect_accepted(false, test::positive_zero); }},
     };
@@ -121,7 +124,13 @@ TEST(New, RejectsEveryOtherKindWithTheValueInItsMessage) {
     };
     const Case cases[] = {
         {"int64_t 1", [] { expect_rejected(std::int64_t{1}, "1"); }},
-        {"long 1", [] { expect_rejected(1L, "1"); }},
+        {"long 1, unless long is std::int32_t", [] {
+             if constexpr (std::is_same_v<long, std::int32_t>) {
+                 expect_accepted(1L, test::one);
+             } else {
+                 expect_rejected(1L, "1");
+             }
+         }},
         {"long long -9223372036854775808", [] { expect_rejected(std::numeric_limits<long long>::min(), "-9223372036854775808"); }},
         {"unsigned 1", [] { expect_rejected(1u, "1"); }},
         {"unsigned long long max", [] { expect_rejected(~0ull, "18446744073709551615"); }},

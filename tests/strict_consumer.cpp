@@ -31,6 +31,16 @@ int main() {
     (void)nlogic::New(nullptr);
     const nlogic::NLogic y = ~made.value & (x | made.value);
     const bool ordered = (x < y) || (x <= y) || (x > y) || (x >= y) || (x == y) || (x != y);
+    using namespace nlogic;
+    const NLogic logics[] = {
+        Goedel::And(x, y, x), Goedel::Or(x, y), Goedel::Implies(x, y), Product::And(x, y, x), Product::Or(x, y),
+        Product::Implies(x, y), Lukasiewicz::And(x, y), Lukasiewicz::Or(x, y), Lukasiewicz::Implies(x, y),
+        Drastic::And(x, y), Drastic::Or(x, y), Nilpotent::And(x, y), Nilpotent::Or(x, y), Hamacher::And(x, y),
+        Hamacher::Or(x, y), Einstein::And(x, y), Einstein::Or(x, y), implication::KleeneDienes(x, y),
+        implication::Reichenbach(x, y), implication::Zadeh(x, y), Very(x), Somewhat(x), Extremely(x), Intensify(x),
+        Seldom(x)};
+    const MembershipResult shapes[] = {Rising(0, 1), Falling(0, 1), Triangle(0, 1, 2), Trapezoid(0, 1, 2, 3)};
+    const bool shaped = shapes[0].value(0.5).Bool() || shapes[3].err.has_value();
     std::string text = made.value.And(x, y).Or(x).String();
 #if defined(__cpp_lib_format)
     text += std::format("{:>5}", y);
@@ -38,5 +48,5 @@ int main() {
 #if defined(FMT_VERSION)
     text += fmt::format("{:>5}", y);
 #endif
-    return ordered && !text.empty() ? 0 : 1;
+    return ordered && shaped && logics[0].Bool() && !text.empty() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 // compile_fail.cpp.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -74,6 +75,14 @@ static_assert(std::is_nothrow_constructible_v<NLogic, float>);
 static_assert(std::is_nothrow_constructible_v<NLogic, double>);
 static_assert(std::is_nothrow_constructible_v<NLogic, std::int32_t>);
 static_assert(std::is_nothrow_constructible_v<NLogic, bool>);
+// The integer kind is "int, 32 bits": int itself wherever it has 32 bits, and
+// long only where it is std::int32_t (newlib's targets), not where it is wider
+// (x86-64 Linux) or a type of its own beside a 32-bit int (i686, Windows).
+static_assert(std::is_nothrow_constructible_v<NLogic, int> == (std::numeric_limits<int>::digits == 31));
+static_assert(std::is_constructible_v<NLogic, long> == std::is_same_v<long, std::int32_t>);
+#if defined(__x86_64__) && defined(__linux__)
+static_assert(!std::is_constructible_v<NLogic, long>);
+#endif
 static_assert(!std::is_convertible_v<double, NLogic>);
 static_assert(!std::is_convertible_v<bool, NLogic>);
 static_assert(!std::is_constructible_v<NLogic, std::int64_t>);

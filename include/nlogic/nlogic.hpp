@@ -66,12 +66,21 @@ private:
 
 namespace detail {
 
-// The four input kinds New and Set take a number from, matched exactly:
-// no promotion, so long, unsigned, char, int64_t and the like are rejected.
+// The integer kind New and Set take is "int, 32 bits": std::int32_t, and
+// int wherever int is 32 bits wide.  Where std::int32_t is long (newlib's
+// targets), both int and long are accepted; elsewhere they are one type.
+template <class T>
+inline constexpr bool is_accepted_integer_v =
+    std::is_same_v<T, std::int32_t> ||
+    (std::is_same_v<T, int> && std::numeric_limits<int>::digits == 31);
+
+// The input kinds New and Set take a number from, matched exactly: no
+// promotion, so unsigned, char, int64_t and the like are rejected, and so is
+// long unless it is std::int32_t.
 template <class T>
 inline constexpr bool is_accepted_v =
     std::is_same_v<T, float> || std::is_same_v<T, double> ||
-    std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>;
+    is_accepted_integer_v<T> || std::is_same_v<T, bool>;
 
 constexpr bool in_constant_evaluation() noexcept {
 #if defined(__cpp_lib_is_constant_evaluated)
@@ -114,7 +123,7 @@ constexpr float number_for(T input) noexcept {
     static_assert(is_accepted_v<T>);
     if constexpr (std::is_same_v<T, bool>) {
         return input ? 1.0f : 0.0f;
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    } else if constexpr (is_accepted_integer_v<T>) {
         // Every int converts to a float of the same sign, so the clamp of the
         // converted value can be decided on the int itself.
         return input >= 1 ? 1.0f : 0.0f;
@@ -152,6 +161,10 @@ inline std::optional<float> number_held(const std::any& val) noexcept;
 
 struct NewResult;
 
+namespace detail {
+struct Access;  // the number inside a truth value, for the other logics
+}  // namespace detail
+
 // A degree of truth in [0, 1]; NaN and negative zero are kept as given.
 // A plain value: trivially copyable, the size of a float, and every
 // operation but Set leaves its operands alone and returns a new value.
@@ -161,7 +174,7 @@ public:
     constexpr NLogic() noexcept = default;
 
     // A value from one of the accepted kinds (float, double, std::int32_t,
-    // bool), clamped into [0, 1] as New does.  It cannot fail, so it can be
+    // int where it is 32 bits, bool), clamped into [0, 1] as New does.  It cannot fail, so it can be
     // used in constant expressions; other kinds do not compile here.
     template <class T, std::enable_if_t<detail::is_accepted_v<T>, int> = 0>
     constexpr explicit NLogic(T number) noexcept : val(detail::number_for(number)) {}
@@ -251,6 +264,7 @@ public:
 private:
     template <class T>
     friend NewResult New(const T& val);
+    friend struct detail::Access;
 
     // Results of the operations are already in range: no clamp.
     static constexpr NLogic exactly(float number) noexcept {
@@ -278,7 +292,8 @@ NewResult rejected_result(const T& val);
 // Makes a truth value from input of any type, matched on its exact type:
 //   float               the value itself
 //   double              rounded to the nearest float, ties to even
-//   std::int32_t        0 for 0 and below, 1 for 1 and above
+//   std::int32_t, and int where it is 32 bits:
+//                       0 for 0 and below, 1 for 1 and above
 //   bool                1 for true, 0 for false
 // then clamped into [0, 1]; NaN and -0 pass unchanged.  A std::any is
 // dispatched on the type it holds.  Any other type (other integer widths,
@@ -422,13 +437,21 @@ inline std::optional<float> number_held(const std::any& val) noexcept {
     if (const float* held = std::any_cast<float>(&val)) return number_for(*held);
     if (const double* held = std::any_cast<double>(&val)) return number_for(*held);
     if (const std::int32_t* held = std::any_cast<std::int32_t>(&val)) return number_for(*held);
+    if constexpr (is_accepted_v<int> && !std::is_same_v<int, std::int32_t>) {
+        if (const int* held = std::any_cast<int>(&val)) return number_for(*held);
+    }
     if (const bool* held = std::any_cast<bool>(&val)) return number_for(*held);
     return std::nullopt;
 }
 
+// The text of a rejected std::any, tried against each kind listed; the
+// accepted kinds among them (which of int and long are accepted depends on
+// the target) never reach here and are passed over.
 template <class Kind, class... Others>
 std::string text_of_held(const std::any& val) {
-    if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
+    if constexpr (!is_accepted_v<Kind>) {
+        if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
+    }
     if constexpr (sizeof...(Others) > 0) {
         return text_of_held<Others...>(val);
     } else {
