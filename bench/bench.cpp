@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // Times each operation through the library beside the plain float code with
 // the same meaning, in the same run, and ends with the ratio library / plain
 // of each pair.
@@ -103,16 +106,20 @@ void register_pairs() {
     add("Trapezoid/plain", [](Data& x) { plain::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.out.data(), n); });
 }
 
-// The console report, then the ratio library / other of each pair.
+// The console report, then the ratio library / other of each pair: of the
+// median times where the run is repeated (--benchmark_repetitions), else of
+// the one run's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            const std::string name = run.benchmark_name();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || run.iterations == 0)) continue;
+            const std::string& name = run.run_name.function_name;
             const std::size_t slash = name.find('/');
-            times_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedCPUTime();
+            Time& time = times_[name.substr(0, slash)][name.substr(slash + 1)];
+            if (median || !time.is_median) time = {run.GetAdjustedCPUTime(), median};
         }
     }
 
@@ -123,14 +130,19 @@ public:
             const auto library = versions.find("library");
             if (library == versions.end()) continue;
             for (const auto& [version, time] : versions) {
-                if (version == "library" || time <= 0) continue;
-                std::printf("%-22s %-10s %.2f\n", operation.c_str(), version.c_str(), library->second / time);
+                if (version == "library" || time.seconds <= 0) continue;
+                std::printf("%-22s %-10s %.2f\n", operation.c_str(), version.c_str(),
+                            library->second.seconds / time.seconds);
             }
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> times_;
+    struct Time {
+        double seconds = 0;
+        bool is_median = false;
+    };
+    std::map<std::string, std::map<std::string, Time>> times_;
 };
 
 }  // namespace

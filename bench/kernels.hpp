@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // Each measured operation twice: through the library, and as the plain float
 // code with the same meaning that a careful programmer would write instead.
 // The two versions of a kernel have the same name in the namespaces library

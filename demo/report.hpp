@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // The report's two writing operations, print-line and print, and the text
 // form of each kind of operand they take.  The text is collected in memory
 // and written out in one piece by the caller.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // Writing the finished report to standard output, byte for byte, on POSIX
 // systems and on Windows.
 //

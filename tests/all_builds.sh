@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: BSL-1.0
+# Copyright 2026 The nlogic developers
+#
 # Builds and tests every supported configuration, each at the project's
 # warning level with warnings as errors:
 #   gcc          GCC, Release; then the benchmark once, briefly, and the
@@ -25,6 +28,9 @@
 #   by_hand      main.cpp compiled by hand with no flags but the target's:
 #                i686-linux-gnu-g++ -O2 -static, and i686-w64-mingw32-g++ -O2
 #                -static under Wine
+#   no_googletest  configured as if GoogleTest were absent: one line says the
+#                tests are off, and the README's demonstration command, the
+#                rest of the build and the install still work
 # The exhaustive sweep of every float runs in the gcc and x87 builds; the
 # haswell and cross builds run the quick suite (the cross builds only the
 # unit tests, C++17 and C++20, and the demonstration's byte tests).
@@ -84,11 +90,20 @@ cortex_m4_run() {
 }
 
 # Wine gets a prefix of its own in the tree, made once, before tests start
-# it in parallel; a user's own prefix is left alone.
+# it in parallel; a user's own prefix is left alone.  One persistent Wine
+# server, and the services wineboot starts with it, serve every test and are
+# stopped at the end: started by a test, they outlive it and hold its output
+# open, so that CTest would wait for them and report that as the test's time.
 prepare_wine() {
     if [ -z "${nlogic_wine_ready:-}" ]; then
         export WINEPREFIX="${WINEPREFIX:-$PWD/build-wine-prefix}"
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+        mkdir -p "$WINEPREFIX"
+        # A server already running cannot be made persistent: wait for it to end.
+        wineserver -p </dev/null >/dev/null 2>&1 || { wineserver -w && wineserver -p </dev/null >/dev/null 2>&1; }
+        trap 'wineserver -k || true' EXIT
+        # What wineboot starts stays with the server: it must not hold this script's output.
+        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >"$WINEPREFIX/wineboot.log" 2>&1 ||
+            { cat "$WINEPREFIX/wineboot.log" >&2; exit 1; }
         nlogic_wine_ready=1
     fi
 }
@@ -170,6 +185,23 @@ run() {
             cmp - tests/expected_report.txt
         echo "both give the exact report"
         ;;
+    no_googletest)
+        echo "=== no_googletest"
+        rm -rf build-no-googletest
+        configured=$(cmake -S . -B build-no-googletest "${werror[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DNLOGIC_GOOGLETEST_SOURCE_DIR=/nonexistent -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+        echo "$configured"
+        [ "$(grep -c '^-- nlogic: tests are off: GoogleTest not found' <<<"$configured")" -eq 1 ]
+        cmake --build build-no-googletest --target nlogic-demo
+        build-no-googletest/nlogic-demo | cmp - tests/expected_report.txt
+        cmake --build build-no-googletest -j "$jobs"
+        cmake --install build-no-googletest --prefix build-no-googletest/prefix
+        for file in include/nlogic/nlogic.hpp include/nlogic/format.hpp include/nlogic/fmt.hpp \
+            share/cmake/nlogic/nlogic-config.cmake share/pkgconfig/nlogic.pc share/doc/nlogic/LICENSE; do
+            [ -f "build-no-googletest/prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
+        done
+        echo "without GoogleTest: the demonstration's report and the install are whole"
+        ;;
     fuzz)
         echo "=== fuzz"
         rm -rf build-fuzz
@@ -188,7 +220,7 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang libcxx x87 haswell aarch64 armhf ppc64le s390x windows cortex_m4 by_hand fuzz
+    set -- gcc sanitizers clang libcxx x87 haswell aarch64 armhf ppc64le s390x windows cortex_m4 by_hand no_googletest fuzz
 fi
 for name in "$@"; do
     started=$SECONDS

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // An oracle for the library's results, computed by other means than the
 // library's own code: integer arithmetic on the bits, glibc's exact printf,
 // and double-precision arithmetic rounded by stores to memory.  The checks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // Writing truth values and errors to streams and through std::format.
 
 #include <iomanip>
@@ -6,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nlogic/format.hpp"
 #include "nlogic/nlogic.hpp"
 
 namespace {

@@ -1,13 +1,15 @@
-// A consumer's translation unit that instantiates every template of the
-// header, compiled with warnings far stricter than the project's own.
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
+// A consumer's translation unit that includes every public header and
+// instantiates every template in them, compiled with warnings far stricter
+// than the project's own.
 
 #include <any>
 #include <cstdint>
 #include <string>
 
-#include "nlogic/logics.hpp"
-#include "nlogic/membership.hpp"
-#include "nlogic/nlogic.hpp"
+#include "every_public_header.hpp"  // generated: an #include of each header in include/nlogic
 
 enum class Level : unsigned char { high = 200 };
 struct Opaque {};
@@ -39,5 +41,12 @@ int main() {
         Seldom(x)};
     const MembershipResult shapes[] = {Rising(0, 1), Falling(0, 1), Triangle(0, 1, 2), Trapezoid(0, 1, 2, 3)};
     const bool shaped = shapes[0].value(0.5).Bool() || shapes[3].err.has_value();
-    return ordered && shaped && logics[0].Bool() && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
+    std::string text = made.value.And(x, y).Or(x).String();
+#if defined(__cpp_lib_format)
+    text += std::format("{:>5}", y);
+#endif
+#if defined(FMT_VERSION)
+    text += fmt::format("{:>5}", y);
+#endif
+    return ordered && shaped && logics[0].Bool() && !text.empty() ? 0 : 1;
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // Helpers shared by the tests: NaN told by its bits, and the library's
 // message for a rejected input written out as a reader sees it.
 

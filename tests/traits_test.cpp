@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // What the type is and what it is not: a float-sized plain value, made from
 // a number only on purpose, crisp only through Bool(), and usable in
-// constant expressions.
+// constant expressions.  What only a static_assert in a body rejects is in
+// compile_fail.cpp.
 
 #include <charconv>
 #include <cstdint>
@@ -17,6 +21,50 @@
 namespace {
 
 using nlogic::NLogic;
+
+// Whether an expression compiles, seen without compiling it (the detection
+// idiom): is_valid<Op, Args...> is true when Op<Args...> names a type.
+template <class, template <class...> class Op, class... Args>
+struct detector : std::false_type {};
+template <template <class...> class Op, class... Args>
+struct detector<std::void_t<Op<Args...>>, Op, Args...> : std::true_type {};
+template <template <class...> class Op, class... Args>
+inline constexpr bool is_valid = detector<void, Op, Args...>::value;
+
+template <class T>
+using negation = decltype(!std::declval<const T&>());
+template <class T, class U>
+using conjunction = decltype(std::declval<const T&>() && std::declval<const U&>());
+template <class T, class U>
+using disjunction = decltype(std::declval<const T&>() || std::declval<const U&>());
+template <class T, class U>
+using sum = decltype(std::declval<const T&>() + std::declval<const U&>());
+template <class T, class U>
+using difference = decltype(std::declval<const T&>() - std::declval<const U&>());
+template <class T, class U>
+using product = decltype(std::declval<const T&>() * std::declval<const U&>());
+template <class T>
+using in_condition = decltype(std::declval<const T&>() ? 1 : 0);
+template <class T, class... Operands>
+using and_of = decltype(std::declval<const T&>().And(std::declval<const Operands&>()...));
+template <class T, class... Operands>
+using or_of = decltype(std::declval<const T&>().Or(std::declval<const Operands&>()...));
+
+// The detector itself, on expressions that do compile.
+static_assert(is_valid<negation, bool> && is_valid<conjunction, bool, bool> && is_valid<sum, float, float>);
+static_assert(is_valid<in_condition, float> && is_valid<and_of, NLogic, NLogic> && is_valid<or_of, NLogic, NLogic>);
+
+// No !, && or || (they would hide a conversion to bool and lose short-circuit
+// evaluation), no use as a condition, and no arithmetic.
+static_assert(!is_valid<negation, NLogic>);
+static_assert(!is_valid<conjunction, NLogic, NLogic> && !is_valid<conjunction, NLogic, bool>);
+static_assert(!is_valid<disjunction, NLogic, NLogic> && !is_valid<disjunction, bool, NLogic>);
+static_assert(!is_valid<in_condition, NLogic>);
+static_assert(!is_valid<sum, NLogic, NLogic> && !is_valid<difference, NLogic, NLogic> &&
+              !is_valid<product, NLogic, NLogic> && !is_valid<sum, NLogic, float>);
+
+// And and Or take at least one operand.
+static_assert(!is_valid<and_of, NLogic> && !is_valid<or_of, NLogic>);
 
 static_assert(std::is_trivially_copyable_v<NLogic>);
 static_assert(std::is_standard_layout_v<NLogic>);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // {fmt} support: fmt::format("{}", value) writes value.String(), with the
 // width, fill and alignment of a string.  Include after <fmt/format.h> is
 // available; the core header does not depend on {fmt}.

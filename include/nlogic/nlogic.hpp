@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+
 // nlogic: graded ("fuzzy") truth values.
 //
 // A truth value is one single-precision number in [0, 1]: 0 is false, 1 is
@@ -10,7 +13,10 @@
 //
 // Every result is exact IEEE single precision on every target, 32-bit x87
 // included, whatever the consumer's floating-point flags.  Failures are
-// returned, never thrown, printed or logged.
+// returned, never printed or logged, and thrown only as std::bad_alloc when
+// there is no memory for an error's message.
+//
+// std::format and {fmt} support are in nlogic/format.hpp and nlogic/fmt.hpp.
 
 #ifndef NLOGIC_NLOGIC_HPP
 #define NLOGIC_NLOGIC_HPP
@@ -34,9 +40,6 @@
 
 #if __has_include(<version>)
 #include <version>
-#endif
-#if defined(__cpp_lib_format)
-#include <format>
 #endif
 #if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
 #include <compare>
@@ -63,7 +66,8 @@ class Error {
 public:
     explicit Error(std::string message) : message_(std::move(message)) {}
 
-    // The UTF-8 text of the failure.
+    // The text of the failure: UTF-8, with the rejected input's text copied
+    // in byte for byte, valid UTF-8 or not.
     const std::string& message() const noexcept { return message_; }
 
     friend bool operator==(const Error& x, const Error& y) noexcept { return x.message_ == y.message_; }
@@ -282,7 +286,14 @@ public:
     [[nodiscard]] constexpr bool Less(const NLogic& other) const noexcept { return val < other.val; }
 
     // IEEE val == other.val: -0 equals +0, and NaN equals nothing, itself included.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"  // exact equality is the operation
+#endif
     [[nodiscard]] constexpr bool Equal(const NLogic& other) const noexcept { return val == other.val; }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
     // Aliases for code that reads like logic; each means exactly the
     // operation it names.  There is no &&, || or ! (they would lose
@@ -599,19 +610,5 @@ NewResult rejected_result(const T& val) {
 
 }  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
-
-#if defined(__cpp_lib_format)
-// std::format("{}", value) writes value.String(), with the width, fill and
-// alignment of a string.
-namespace std {
-template <>
-struct formatter<nlogic::NLogic, char> : formatter<string_view, char> {
-    template <class FormatContext>
-    auto format(const nlogic::NLogic& value, FormatContext& context) const {
-        return formatter<string_view, char>::format(value.String(), context);
-    }
-};
-}  // namespace std
-#endif
 
 #endif  // NLOGIC_NLOGIC_HPP
