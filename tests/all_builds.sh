@@ -32,8 +32,7 @@
 #                tests are off, and the README's demonstration command, the
 #                rest of the build and the install still work
 # The exhaustive sweep of every float runs in the gcc and x87 builds; the
-# haswell and cross builds run the quick suite (the cross builds only the
-# unit tests, C++17 and C++20, and the demonstration's byte tests).
+# haswell and cross builds run the quick suite.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,22 +60,20 @@ build_and_test() {
 quick=(-LE exhaustive)
 
 # cross_build_and_test NAME TOOLCHAIN_FILE: the quick suite under the
-# toolchain's emulator, building only what it runs.
+# toolchain's emulator.
 cross_build_and_test() {
     local name=$1 toolchain=$2
     echo "=== $name"
     rm -rf "build-$name"
     cmake -S . -B "build-$name" "${werror[@]}" -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain"
-    cmake --build "build-$name" -j "$jobs" --target nlogic-tests-cpp17 nlogic-tests-cpp20 nlogic-demo
+    cmake --build "build-$name" -j "$jobs"
     ctest --test-dir "build-$name" -j "$jobs" --output-on-failure "${quick[@]}"
 }
 
 # The bare-board programs of tests/cortex_m4, built and run under QEMU.
-# GCC 12 at -Os on this target reports a maybe-uninitialized false positive
-# in NLogic::String's digit buffer; it is shown, not made an error.
 cortex_m4_flags=(-mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16 -Os -ffunction-sections -fdata-sections
-    -Wall -Wextra -Wpedantic -Wconversion -Werror -Wno-error=maybe-uninitialized)
+    -Wall -Wextra -Wpedantic -Wconversion -Werror)
 cortex_m4_link() {
     local program=$1
     shift

@@ -437,7 +437,7 @@ constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) n
 }
 
 inline std::string NLogic::String() const {
-    char text[4];
+    char text[4] = {};
     return std::string(text, to_chars(text, text + sizeof text, *this).ptr);
 }
 

@@ -52,9 +52,10 @@ std::string check() {
     expect(quarter.And(nlogic::New(0.5).value).String() == "25%", "0.25 And 0.5 is 25%", failures);
     expect(nlogic::New(0.015).value.String() == "2%", "0.015 is 2%: the product rounded to single precision", failures);
     expect(bits_of(nlogic::New(1e-10).value.Not().Not()) == 0, "Not Not 1e-10 is +0", failures);
+    // From its bits: under -fno-signed-zeros the literal -0.0f may be +0.
     NLogic negative_zero;
-    const float negative_zero_number = -0.0f;
-    std::memcpy(static_cast<void*>(&negative_zero), &negative_zero_number, sizeof negative_zero);
+    const std::uint32_t negative_zero_bits = 0x80000000u;
+    std::memcpy(static_cast<void*>(&negative_zero), &negative_zero_bits, sizeof negative_zero);
     // Decided on the bits, so true under every flag.
     expect(nan.String() == "NaN%", "NaN is NaN%", failures);
     expect(negative_zero.String() == "-0%", "-0 is -0%", failures);
