@@ -114,6 +114,12 @@ constexpr float nearest_quotient(float lo, float hi, const Exact& p, const Exact
     return pick(lo, hi, compare(p, Exact(midpoint(lo, hi)) * q));
 }
 
+// x with the sign bit cleared: +0 for -0, in one instruction at run time.
+constexpr float positive(float x) noexcept {
+    if (in_constant_evaluation()) return x + 0.0f;
+    return std::fabs(x);
+}
+
 // The float nearest the exact value that r approximates within error_bound,
 // r >= 0; exactly(lo, hi) decides when the bound straddles a midpoint, and
 // when r is NaN (lo < hi or unordered: one test).  A zero comes out as +0.
@@ -122,7 +128,7 @@ constexpr float nearest(double r, const Exactly& exactly) noexcept {
     const float lo = rounded(static_cast<float>(r * (1.0 - error_bound)));
     const float hi = rounded(static_cast<float>(r * (1.0 + error_bound)));
     if (!(lo >= hi)) return exactly(lo, hi);
-    return lo + 0.0f;
+    return positive(lo);
 }
 
 // sqrt(x) for x in [0, 1] within a few units in the last place of a double,
@@ -166,7 +172,7 @@ constexpr float goedel_implies(float a, float b) noexcept {
 
 // ---- Product
 
-constexpr float product_and(float a, float b) noexcept { return rounded(a * b) + 0.0f; }
+constexpr float product_and(float a, float b) noexcept { return positive(rounded(a * b)); }
 
 constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcept {
     if (either_is_nan(a, b)) return not_a_number;
@@ -174,10 +180,18 @@ constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcep
     return nearest_quotient(lo, hi, x + y - x * y, Exact(1.0));
 }
 
+// For ab >= 2^-5 the units in the last place of a and b multiply to at
+// least 2^-52: every bit of a + b - ab and of 1 - a + ab lies between 2^-1
+// and 2^-52, and the formulas are exact in double.
+inline constexpr double exact_product_bound = 0x1p-5;
+
 constexpr float product_or(float a, float b) noexcept {
     const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
+    const double sum = (x + y) - product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
     // a + b - ab >= (a + b) / 2: no cancellation.
-    return nearest((x + y) - x * y, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
+    return nearest(sum, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
 }
 
 constexpr float goguen_implies(float a, float b) noexcept { return a <= b ? 1.0f : rounded(b / a) + 0.0f; }
@@ -329,8 +343,11 @@ constexpr float reichenbach_exactly(float a, float b, float lo, float hi) noexce
 
 constexpr float reichenbach(float a, float b) noexcept {
     const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
     // (1 - a) + ab: two non-negative terms.
-    return nearest((1.0 - x) + x * y, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
+    const double sum = (1.0 - x) + product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
+    return nearest(sum, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
 }
 
 constexpr float zadeh(float a, float b) noexcept {
