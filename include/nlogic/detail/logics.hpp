@@ -76,7 +76,6 @@ constexpr NLogic fold(NLogic a, NLogic b, Rest... rest) noexcept {
 // Room for a midpoint times a sum of products of floats: 2^1 .. 2^-450.
 using Exact = Dyadic<20>;
 
-
 // A relative error bound for every approximation below.  Each has at most
 // eight roundings of at most 2^-53 + 2^-64 (x87 extended, then double at a
 // spill), so its error is under 2^-49; the bound leaves room for the
