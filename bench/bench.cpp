@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kernels.hpp"
+#include "logics_kernels.hpp"
 
 namespace {
 
@@ -104,6 +105,17 @@ void register_pairs() {
     add("Rising/plain", [](Data& x) { plain::rising_each(15, 25, x.temperatures.data(), x.out.data(), n); });
     add("Trapezoid/library", [](Data& x) { library::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.result.data(), n); });
     add("Trapezoid/plain", [](Data& x) { plain::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.out.data(), n); });
+
+    for (std::size_t k = 0; k < binary_logic_kernel_count; ++k) {
+        const BinaryKernel& kernel = binary_logic_kernels[k];
+        add(std::string(kernel.name) + "/library", [&kernel](Data& x) { kernel.library(x.a.data(), x.b.data(), x.result.data(), n); });
+        add(std::string(kernel.name) + "/plain", [&kernel](Data& x) { kernel.plain(x.f.data(), x.g.data(), x.out.data(), n); });
+    }
+    for (std::size_t k = 0; k < unary_logic_kernel_count; ++k) {
+        const UnaryKernel& kernel = unary_logic_kernels[k];
+        add(std::string(kernel.name) + "/library", [&kernel](Data& x) { kernel.library(x.a.data(), x.result.data(), n); });
+        add(std::string(kernel.name) + "/plain", [&kernel](Data& x) { kernel.plain(x.f.data(), x.out.data(), n); });
+    }
 }
 
 // The console report, then the ratio library / other of each pair: of the

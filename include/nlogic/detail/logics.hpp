@@ -77,7 +77,6 @@ constexpr NLogic fold(NLogic a, NLogic b, Rest... rest) noexcept {
 // Room for a midpoint times a sum of products of floats: 2^1 .. 2^-450.
 using Exact = Dyadic<20>;
 
-
 // A relative error bound for every approximation below.  Each has at most
 // eight roundings of at most 2^-53 + 2^-64 (x87 extended, then double at a
 // spill), so its error is under 2^-49; the bound leaves room for the
@@ -115,15 +114,22 @@ constexpr float nearest_quotient(float lo, float hi, const Exact& p, const Exact
     return pick(lo, hi, compare(p, Exact(midpoint(lo, hi)) * q));
 }
 
+// x with the sign bit cleared: +0 for -0, in one instruction at run time.
+constexpr float positive(float x) noexcept {
+    if (in_constant_evaluation()) return x + 0.0f;
+    return std::fabs(x);
+}
+
 // The float nearest the exact value that r approximates within error_bound,
 // r >= 0; exactly(lo, hi) decides when the bound straddles a midpoint, and
-// when r is NaN (lo < hi or unordered: one test).  A zero comes out as +0.
+// when r is NaN (lo < hi or unordered: one test).  The upper end carries
+// 2^-1000, which changes no bound of a non-zero r but makes a zero +0.
 template <class Exactly>
 constexpr float nearest(double r, const Exactly& exactly) noexcept {
     const float lo = rounded(static_cast<float>(r * (1.0 - error_bound)));
-    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound)));
+    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound) + 0x1p-1000));
     if (!(lo >= hi)) return exactly(lo, hi);
-    return lo + 0.0f;
+    return hi;
 }
 
 // sqrt(x) for x in [0, 1] within a few units in the last place of a double,
@@ -161,13 +167,13 @@ constexpr float float_square_root(float x) noexcept {
 // ---- Goedel
 
 constexpr float goedel_implies(float a, float b) noexcept {
-    // Here a > b >= 0 or a NaN operand: 0 * a is +0 or NaN.
+    // Here a > b >= 0 or an operand is NaN: 0 * a is +0 or NaN.
     return a <= b ? 1.0f : b + 0.0f * a;
 }
 
 // ---- Product
 
-constexpr float product_and(float a, float b) noexcept { return rounded(a * b) + 0.0f; }
+constexpr float product_and(float a, float b) noexcept { return positive(rounded(a * b)); }
 
 constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcept {
     if (either_is_nan(a, b)) return not_a_number;
@@ -175,10 +181,18 @@ constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcep
     return nearest_quotient(lo, hi, x + y - x * y, Exact(1.0));
 }
 
+// For ab >= 2^-5 the units in the last place of a and b multiply to at
+// least 2^-52: every bit of a + b - ab and of 1 - a + ab lies between 2^-1
+// and 2^-52, and the formulas are exact in double.
+inline constexpr double exact_product_bound = 0x1p-5;
+
 constexpr float product_or(float a, float b) noexcept {
     const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
+    const double sum = (x + y) - product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
     // a + b - ab >= (a + b) / 2: no cancellation.
-    return nearest((x + y) - x * y, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
+    return nearest(sum, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
 }
 
 constexpr float goguen_implies(float a, float b) noexcept { return a <= b ? 1.0f : rounded(b / a) + 0.0f; }
@@ -197,7 +211,7 @@ constexpr float lukasiewicz_and(float a, float b) noexcept {
 
 constexpr float lukasiewicz_or(float a, float b) noexcept {
     const float sum = rounded(a + b);
-    return sum >= 1.0f ? 1.0f : sum + 0.0f;
+    return (sum >= 1.0f ? 1.0f : sum) + 0.0f;
 }
 
 constexpr float lukasiewicz_implies_exactly(float a, float b, float lo, float hi) noexcept {
@@ -222,33 +236,38 @@ constexpr float lukasiewicz_implies(float a, float b) noexcept {
 
 // ---- Drastic
 
+// d - d is +0 for every number d and NaN for NaN: added to a result, it
+// makes a zero +0 and passes a NaN operand on.  Drastic selects first and
+// adds after, so that loops over it can be vectorized.
+constexpr float zero_or_nan(float d) noexcept { return d - d; }
+
 constexpr float drastic_and(float a, float b) noexcept {
-    if (a == 1.0f) return b + 0.0f;
-    if (b == 1.0f) return a + 0.0f;
-    return either_is_nan(a, b) ? not_a_number : 0.0f;
+    return (a == 1.0f ? b : b == 1.0f ? a : 0.0f) + zero_or_nan(a - b);
 }
 
 constexpr float drastic_or(float a, float b) noexcept {
-    if (a == 0.0f) return b + 0.0f;
-    if (b == 0.0f) return a + 0.0f;
-    return either_is_nan(a, b) ? not_a_number : 1.0f;
+    return (a == 0.0f ? b : b == 0.0f ? a : 1.0f) + zero_or_nan(a - b);
 }
 
 // ---- Nilpotent: a + b > 1 is lo > 1 - hi, exact for hi >= 1/2; for
 // hi < 1/2 both sides are false.
 
+// hi, lo: a NaN operand ends up in one of them, and so in the difference,
+// whose sign is exact.
+
 constexpr float nilpotent_and(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
     const float hi = a > b ? a : b;
     const float lo = a > b ? b : a;
-    return lo > rounded(1.0f - hi) ? lo : 0.0f;
+    const float difference = rounded(lo - rounded(1.0f - hi));
+    return difference > 0.0f ? lo : zero_or_nan(difference);
 }
 
 constexpr float nilpotent_or(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
     const float hi = a > b ? a : b;
     const float lo = a > b ? b : a;
-    return lo < rounded(1.0f - hi) ? hi + 0.0f : 1.0f;
+    const float difference = rounded(lo - rounded(1.0f - hi));
+    const float zero = zero_or_nan(difference);
+    return difference < 0.0f ? hi + zero : zero + 1.0f;
 }
 
 // ---- Hamacher
@@ -316,9 +335,10 @@ constexpr float einstein_or(float a, float b) noexcept {
 // ---- Implications of no logic above.  Rounding is monotone and b (or
 // min(a, b)) is a float, so max(round(1 - a), b) is round(max(1 - a, b)).
 
+// 0 * b is +0 or -0, or NaN for a NaN b; 1 - a is NaN for a NaN a.
+
 constexpr float kleene_dienes(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
-    const float not_a = rounded(1.0f - a);
+    const float not_a = rounded(1.0f - a) + 0.0f * b;
     return not_a < b ? b : not_a;
 }
 
@@ -330,13 +350,15 @@ constexpr float reichenbach_exactly(float a, float b, float lo, float hi) noexce
 
 constexpr float reichenbach(float a, float b) noexcept {
     const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
     // (1 - a) + ab: two non-negative terms.
-    return nearest((1.0 - x) + x * y, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
+    const double sum = (1.0 - x) + product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
+    return nearest(sum, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
 }
 
 constexpr float zadeh(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
-    const float not_a = rounded(1.0f - a);
+    const float not_a = rounded(1.0f - a) + 0.0f * b;
     const float both = b < a ? b : a;
     return not_a < both ? both : not_a;
 }
