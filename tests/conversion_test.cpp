@@ -197,17 +197,21 @@ TEST(New, RejectsEveryOtherKindWithTheValueInItsMessage) {
 // can tell, and the smallest subnormal, 2^(LDBL_MIN_EXP - LDBL_MANT_DIG),
 // about 3.6e-4951 in the x87 format, is three of them near 1e-4950.
 TEST(New, RejectsLongDoubleAsItsShortestDecimalWhateverTheLibrary) {
-    if constexpr (LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384) {
-        expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000000001");
-        expect_rejected(1e-4950L, "1e-4950");
-        expect_rejected(0.1L, "0.1");
-    } else if constexpr (LDBL_MANT_DIG == 113) {
-        expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000000000000000000000002");
-        expect_rejected(0.1L, "0.1");
-    } else if constexpr (LDBL_MANT_DIG == DBL_MANT_DIG) {
-        expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000002");
-        expect_rejected(0.1L, "0.1");
-    }
+    // The preprocessor, not if constexpr: a literal beyond the format's
+    // range must not even be compiled.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+    expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000000001");
+    expect_rejected(1e-4950L, "1e-4950");
+    expect_rejected(0.1L, "0.1");
+#elif LDBL_MANT_DIG == 113
+    expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000000000000000000000002");
+    expect_rejected(0.1L, "0.1");
+#elif LDBL_MANT_DIG == DBL_MANT_DIG
+    expect_rejected(1.0L + LDBL_EPSILON, "1.0000000000000002");
+    expect_rejected(0.1L, "0.1");
+#else
+    GTEST_SKIP() << "no expected digits for this long double format";
+#endif
 }
 
 #if defined(__SIZEOF_INT128__)

@@ -207,7 +207,7 @@ class NLogic;
 constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept;
 
 namespace detail {
-struct Access;  // the number inside a truth value, for the other logics
+struct Access;
 }  // namespace detail
 
 // A degree of truth in [0, 1]; NaN and negative zero are kept as given.
@@ -353,6 +353,15 @@ private:
         return (bits >> 31) != 0 ? ~bits : bits | 0x80000000u;
     }
 };
+
+namespace detail {
+// The number inside a truth value, for the library's other headers: their
+// results are already in range, so they are stored without a clamp.
+struct Access {
+    static constexpr float number(NLogic x) noexcept { return x.val; }
+    static constexpr NLogic truth(float number) noexcept { return NLogic::exactly(number); }
+};
+}  // namespace detail
 
 // The value that input stands for, with the error of a rejected input.
 struct NewResult {

@@ -31,11 +31,6 @@ namespace nlogic {
 inline namespace NLOGIC_ABI_NAMESPACE {
 namespace detail {
 
-struct Access {
-    static constexpr float number(NLogic x) noexcept { return x.val; }
-    static constexpr NLogic truth(float number) noexcept { return NLogic::exactly(number); }
-};
-
 inline constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 
 constexpr bool is_nan(float x) noexcept { return !(x <= x); }

@@ -16,7 +16,6 @@
 
 #include "../nlogic.hpp"
 #include "exact.hpp"
-#include "logics.hpp"  // detail::Access
 
 namespace nlogic {
 inline namespace NLOGIC_ABI_NAMESPACE {
