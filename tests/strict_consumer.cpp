@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nlogic/logics.hpp"
 #include "nlogic/nlogic.hpp"
 
 enum class Level : unsigned char { high = 200 };
@@ -27,5 +28,13 @@ int main() {
     (void)nlogic::New(nullptr);
     const nlogic::NLogic y = ~made.value & (x | made.value);
     const bool ordered = (x < y) || (x <= y) || (x > y) || (x >= y) || (x == y) || (x != y);
-    return ordered && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
+    using namespace nlogic;
+    const NLogic logics[] = {
+        Goedel::And(x, y, x), Goedel::Or(x, y), Goedel::Implies(x, y), Product::And(x, y, x), Product::Or(x, y),
+        Product::Implies(x, y), Lukasiewicz::And(x, y), Lukasiewicz::Or(x, y), Lukasiewicz::Implies(x, y),
+        Drastic::And(x, y), Drastic::Or(x, y), Nilpotent::And(x, y), Nilpotent::Or(x, y), Hamacher::And(x, y),
+        Hamacher::Or(x, y), Einstein::And(x, y), Einstein::Or(x, y), implication::KleeneDienes(x, y),
+        implication::Reichenbach(x, y), implication::Zadeh(x, y), Very(x), Somewhat(x), Extremely(x), Intensify(x),
+        Seldom(x)};
+    return ordered && logics[0].Bool() && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #ifndef NLOGIC_DETAIL_EXACT_HPP
 #define NLOGIC_DETAIL_EXACT_HPP
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nlogic {
@@ -228,7 +229,7 @@ private:
         exponent_ += 32 * low;
     }
 
-    std::uint32_t limb_[Limbs] = {};  // the magnitude, least significant limb first
+    std::uint32_t limb_[static_cast<std::size_t>(Limbs)] = {};  // the magnitude, least significant limb first
     int size_ = 0;                    // limbs in use; 0 for zero
     int exponent_ = 0;
     bool negative_ = false;

@@ -35,26 +35,36 @@ struct Access {
     static constexpr NLogic truth(float number) noexcept { return NLogic::exactly(number); }
 };
 
+inline constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
+
+constexpr bool is_nan(float x) noexcept { return !(x <= x); }
+
+// Constant evaluation rejects arithmetic that gives a NaN (clang) or
+// divides 0 by 0 (GCC): there a NaN operand is answered before any.
+template <float (*Operation)(float, float) noexcept>
+constexpr NLogic binary(NLogic a, NLogic b) noexcept {
+    const float x = Access::number(a), y = Access::number(b);
+    if (in_constant_evaluation() && (is_nan(x) || is_nan(y))) return Access::truth(not_a_number);
+    return Access::truth(Operation(x, y));
+}
+
+template <float (*Operation)(float) noexcept>
+constexpr NLogic unary(NLogic x) noexcept {
+    const float number = Access::number(x);
+    if (in_constant_evaluation() && is_nan(number)) return Access::truth(not_a_number);
+    return Access::truth(Operation(number));
+}
+
 // Applies a two-operand connective left to right over two or more operands.
 template <float (*Connective)(float, float) noexcept, class... Rest>
 constexpr NLogic fold(NLogic a, NLogic b, Rest... rest) noexcept {
     static_assert((std::is_same_v<Rest, NLogic> && ...), "the connectives take truth values");
-    const NLogic first = Access::truth(Connective(Access::number(a), Access::number(b)));
+    const NLogic first = binary<Connective>(a, b);
     if constexpr (sizeof...(Rest) == 0) {
         return first;
     } else {
         return fold<Connective>(first, rest...);
     }
-}
-
-template <float (*Operation)(float, float) noexcept>
-constexpr NLogic binary(NLogic a, NLogic b) noexcept {
-    return Access::truth(Operation(Access::number(a), Access::number(b)));
-}
-
-template <float (*Operation)(float) noexcept>
-constexpr NLogic unary(NLogic x) noexcept {
-    return Access::truth(Operation(Access::number(x)));
 }
 
 // Exact comparisons of floats are what this file is about.
@@ -66,7 +76,6 @@ constexpr NLogic unary(NLogic x) noexcept {
 // Room for a midpoint times a sum of products of floats: 2^1 .. 2^-450.
 using Exact = Dyadic<20>;
 
-inline constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 
 // A relative error bound for every approximation below.  Each has at most
 // eight roundings of at most 2^-53 + 2^-64 (x87 extended, then double at a
@@ -105,16 +114,21 @@ constexpr float nearest_quotient(float lo, float hi, const Exact& p, const Exact
     return pick(lo, hi, compare(p, Exact(midpoint(lo, hi)) * q));
 }
 
+// x with the sign bit cleared: +0 for -0, in one instruction at run time.
+constexpr float positive(float x) noexcept {
+    if (in_constant_evaluation()) return x + 0.0f;
+    return std::fabs(x);
+}
+
 // The float nearest the exact value that r approximates within error_bound,
 // r >= 0; exactly(lo, hi) decides when the bound straddles a midpoint, and
-// when r is NaN.  A zero comes out as +0: r - spread is +0 for r = -0.
+// when r is NaN (lo < hi or unordered: one test).  A zero comes out as +0.
 template <class Exactly>
 constexpr float nearest(double r, const Exactly& exactly) noexcept {
-    const double spread = r * error_bound;
-    const float lo = rounded(static_cast<float>(r - spread));
-    const float hi = rounded(static_cast<float>(r + spread));
-    if (lo == hi) return lo;
-    return exactly(lo, hi);
+    const float lo = rounded(static_cast<float>(r * (1.0 - error_bound)));
+    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound)));
+    if (!(lo >= hi)) return exactly(lo, hi);
+    return positive(lo);
 }
 
 // sqrt(x) for x in [0, 1] within a few units in the last place of a double,
@@ -158,7 +172,7 @@ constexpr float goedel_implies(float a, float b) noexcept {
 
 // ---- Product
 
-constexpr float product_and(float a, float b) noexcept { return rounded(a * b) + 0.0f; }
+constexpr float product_and(float a, float b) noexcept { return positive(rounded(a * b)); }
 
 constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcept {
     if (either_is_nan(a, b)) return not_a_number;
@@ -166,10 +180,18 @@ constexpr float product_or_exactly(float a, float b, float lo, float hi) noexcep
     return nearest_quotient(lo, hi, x + y - x * y, Exact(1.0));
 }
 
+// For ab >= 2^-5 the units in the last place of a and b multiply to at
+// least 2^-52: every bit of a + b - ab and of 1 - a + ab lies between 2^-1
+// and 2^-52, and the formulas are exact in double.
+inline constexpr double exact_product_bound = 0x1p-5;
+
 constexpr float product_or(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
+    const double sum = (x + y) - product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
     // a + b - ab >= (a + b) / 2: no cancellation.
-    return nearest((x + y) - x * y, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
+    return nearest(sum, [a, b](float lo, float hi) { return product_or_exactly(a, b, lo, hi); });
 }
 
 constexpr float goguen_implies(float a, float b) noexcept { return a <= b ? 1.0f : rounded(b / a) + 0.0f; }
@@ -198,7 +220,16 @@ constexpr float lukasiewicz_implies_exactly(float a, float b, float lo, float hi
 
 constexpr float lukasiewicz_implies(float a, float b) noexcept {
     if (a <= b) return 1.0f;
-    const double x = a, y = b;
+    // 1 - a is exact for a >= 1/2: one rounding.
+    if (a >= 0.5f) return rounded(rounded(1.0f - a) + b);
+    // The sum of two floats is often a midpoint, so it is rounded once
+    // where it can be.  For b >= 2^-28 every bit of 1 - a + b lies between
+    // 2^-1 and 2^-52: the sum in double is exact.
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
+    if (b >= 0x1p-28f) return rounded(static_cast<float>((1.0 - x) + y));
+    // Within 2^-26 of 1, less than half a unit in the last place; 0 * b
+    // keeps a NaN b.
+    if (a < 0x1p-26f) return 1.0f + 0.0f * b;
     return nearest((1.0 - x) + y, [a, b](float lo, float hi) { return lukasiewicz_implies_exactly(a, b, lo, hi); });
 }
 
@@ -243,10 +274,12 @@ constexpr float hamacher_and_exactly(float a, float b, float lo, float hi) noexc
 }
 
 constexpr float hamacher_and(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
     const double product = x * y;
-    // a + b - ab >= (a + b) / 2: no cancellation.
-    return nearest(product / ((x + y) - product),
+    // a + b - ab >= (a + b) / 2: no cancellation; 0 only for a = b = 0.
+    const double denominator = (x + y) - product;
+    if (in_constant_evaluation() && !(denominator > 0.0)) return 0.0f;
+    return nearest(product / denominator,
                    [a, b](float lo, float hi) { return hamacher_and_exactly(a, b, lo, hi); });
 }
 
@@ -258,10 +291,13 @@ constexpr float hamacher_or_exactly(float a, float b, float lo, float hi) noexce
 }
 
 constexpr float hamacher_or(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
     // a + b - 2ab as a(1 - b) + b(1 - a), a sum of two non-negative terms;
-    // 1 - ab is exact unless ab < 2^-5, where it is near 1.
-    return nearest((x * (1.0 - y) + y * (1.0 - x)) / (1.0 - x * y),
+    // 1 - ab is exact unless ab < 2^-5, where it is near 1; 0 only for
+    // a = b = 1.
+    const double denominator = 1.0 - x * y;
+    if (in_constant_evaluation() && !(denominator > 0.0)) return 1.0f;
+    return nearest((x * (1.0 - y) + y * (1.0 - x)) / denominator,
                    [a, b](float lo, float hi) { return hamacher_or_exactly(a, b, lo, hi); });
 }
 
@@ -274,7 +310,7 @@ constexpr float einstein_and_exactly(float a, float b, float lo, float hi) noexc
 }
 
 constexpr float einstein_and(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
     return nearest((x * y) / (1.0 + (1.0 - x) * (1.0 - y)),
                    [a, b](float lo, float hi) { return einstein_and_exactly(a, b, lo, hi); });
 }
@@ -286,7 +322,7 @@ constexpr float einstein_or_exactly(float a, float b, float lo, float hi) noexce
 }
 
 constexpr float einstein_or(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
     return nearest((x + y) / (1.0 + x * y), [a, b](float lo, float hi) { return einstein_or_exactly(a, b, lo, hi); });
 }
 
@@ -306,9 +342,12 @@ constexpr float reichenbach_exactly(float a, float b, float lo, float hi) noexce
 }
 
 constexpr float reichenbach(float a, float b) noexcept {
-    const double x = a, y = b;
+    const double x = static_cast<double>(a), y = static_cast<double>(b);
+    const double product = x * y;
     // (1 - a) + ab: two non-negative terms.
-    return nearest((1.0 - x) + x * y, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
+    const double sum = (1.0 - x) + product;
+    if (product >= exact_product_bound) return rounded(static_cast<float>(sum));
+    return nearest(sum, [a, b](float lo, float hi) { return reichenbach_exactly(a, b, lo, hi); });
 }
 
 constexpr float zadeh(float a, float b) noexcept {
@@ -331,12 +370,12 @@ constexpr float extremely_exactly(float x, float lo, float hi) noexcept {
 }
 
 constexpr float extremely(float x) noexcept {
-    const double e = x;
+    const double e = static_cast<double>(x);
     return nearest(e * e * e, [x](float lo, float hi) { return extremely_exactly(x, lo, hi); });
 }
 
 constexpr float intensify(float x) noexcept {
-    const double e = x;
+    const double e = static_cast<double>(x);
     if (x <= 0.5f) return rounded(static_cast<float>(2.0 * e * e));
     // 1 - x is exact, and so is 1 - 2(1 - x)^2 in double: its bits lie
     // between 2^-1 and 2^-48.
