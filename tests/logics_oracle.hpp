@@ -198,6 +198,23 @@ inline const Unary hedges[] = {
     {"Seldom", [](NLogic x) { return nlogic::Seldom(x); }, expected::seldom},
 };
 
+// Floats at the edges of [0, 1] and of its binades, as bit patterns: the
+// first operand of the boundary slices.
+inline const std::uint32_t boundary_values[] = {
+    0,            // 0
+    0x3f800000u,  // 1
+    0x3f000000u,  // 1/2
+    1,            // the smallest subnormal
+    0x007fffffu,  // the largest subnormal
+    0x00800000u,  // the smallest normal
+    0x3f7fffffu,  // 1 - ulp
+    0x3effffffu,  // 1/2 - ulp
+    0x3f000001u,  // 1/2 + ulp
+    0x33800000u,  // 2^-24, the step below 1
+    0x3eaaaaabu,  // the float nearest 1/3
+    0x3f400000u,  // 3/4
+};
+
 // The operand of the library call as a float in [0, 1], from its bits.
 inline float operand(std::uint32_t b) { return exact::float_of(b); }
 

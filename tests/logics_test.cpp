@@ -21,6 +21,7 @@ namespace {
 
 using logics_oracle::Binary;
 using logics_oracle::binaries;
+using logics_oracle::boundary_values;
 using logics_oracle::bits_of;
 using logics_oracle::hedges;
 using logics_oracle::truth_of;
@@ -49,22 +50,6 @@ std::string differences(const Binary& op, std::uint32_t a, std::uint32_t b) {
 std::string differences(const Unary& op, std::uint32_t x) {
     return logics_oracle::agrees(op, x) ? std::string() : std::string(op.name) + "(" + hex(x) + ")";
 }
-
-// Floats at the edges of [0, 1] and of its binades, as bit patterns.
-const std::uint32_t boundary_values[] = {
-    0,           // 0
-    one,         // 1
-    half,        // 1/2
-    1,           // the smallest subnormal
-    0x007fffffu, // the largest subnormal
-    0x00800000u, // the smallest normal
-    0x3f7fffffu, // 1 - ulp
-    0x3effffffu, // 1/2 - ulp
-    0x3f000001u, // 1/2 + ulp
-    0x33800000u, // 2^-24, the step below 1
-    0x3eaaaaabu, // the float nearest 1/3
-    0x3f400000u, // 3/4
-};
 
 TEST(Hedges, AStridedShareOfTheUnitIntervalIsCorrectlyRounded) {
     for (const Unary& op : hedges) {
