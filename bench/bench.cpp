@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kernels.hpp"
+#include "logics_kernels.hpp"
 
 namespace {
 
@@ -94,6 +95,17 @@ void register_pairs() {
     add("String/library", [](Data& x) { DoNotOptimize(library::string_length(x.a.data(), n)); });
     add("String/snprintf", [](Data& x) { DoNotOptimize(plain::string_length_snprintf(x.f.data(), n)); });
     add("String/to_chars", [](Data& x) { DoNotOptimize(plain::string_length_to_chars(x.f.data(), n)); });
+
+    for (std::size_t k = 0; k < binary_logic_kernel_count; ++k) {
+        const BinaryKernel& kernel = binary_logic_kernels[k];
+        add(std::string(kernel.name) + "/library", [&kernel](Data& x) { kernel.library(x.a.data(), x.b.data(), x.result.data(), n); });
+        add(std::string(kernel.name) + "/plain", [&kernel](Data& x) { kernel.plain(x.f.data(), x.g.data(), x.out.data(), n); });
+    }
+    for (std::size_t k = 0; k < unary_logic_kernel_count; ++k) {
+        const UnaryKernel& kernel = unary_logic_kernels[k];
+        add(std::string(kernel.name) + "/library", [&kernel](Data& x) { kernel.library(x.a.data(), x.result.data(), n); });
+        add(std::string(kernel.name) + "/plain", [&kernel](Data& x) { kernel.plain(x.f.data(), x.out.data(), n); });
+    }
 }
 
 // The console report, then the ratio library / other of each pair.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernels.hpp"
+#include "logics_kernels.hpp"
 
 int main() {
     constexpr std::size_t n = 4096;
@@ -56,5 +57,22 @@ int main() {
     sink += static_cast<double>(library::string_length(a.data(), n) + plain::string_length_snprintf(f.data(), n) +
                                 plain::string_length_to_chars(f.data(), n));
     sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
+
+    // The logics on operands spread over [0, 1], as they come in use.
+    std::uniform_real_distribution<float> degree(0.0f, 1.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        f[i] = degree(random), g[i] = degree(random);
+        a[i] = nlogic::NLogic(f[i]), b[i] = nlogic::NLogic(g[i]);
+    }
+    for (std::size_t k = 0; k < binary_logic_kernel_count; ++k) {
+        binary_logic_kernels[k].library(a.data(), b.data(), result.data(), n);
+        binary_logic_kernels[k].plain(f.data(), g.data(), out.data(), n);
+        sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
+    }
+    for (std::size_t k = 0; k < unary_logic_kernel_count; ++k) {
+        unary_logic_kernels[k].library(a.data(), result.data(), n);
+        unary_logic_kernels[k].plain(f.data(), out.data(), n);
+        sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
+    }
     std::printf("%g\n", sink);
 }

@@ -20,6 +20,12 @@ declare -A bar=(
     [count_less]=1.05 [count_equal]=1.05 [new_from_float]=1.05 [new_from_double]=1.05 [new_from_int32]=1.05
     [string_length/snprintf]=0.2
 )
+# The logics, implications and hedges: at most 2.5 times the plain float
+# formula at GCC -O2 (the goal is 1.5); the other compilers are reported.
+logic_kernels="goedel_implies product_and product_or product_implies lukasiewicz_and lukasiewicz_or
+    lukasiewicz_implies drastic_and drastic_or nilpotent_and nilpotent_or hamacher_and hamacher_or einstein_and
+    einstein_or kleene_dienes reichenbach zadeh very somewhat extremely intensify seldom"
+logic_bar=2.5
 failed=0
 
 # The inclusive instruction count of each kernels:: function, as "name count" lines.
@@ -47,7 +53,7 @@ echo "| kernel (compiler) | library | plain | ratio | bar |"
 echo "|---|---:|---:|---:|---|"
 for compiler in "g++ -O2" "g++ -O3" "clang++ -O2"; do
     read -r -a command <<<"$compiler"
-    "${command[@]}" -std=c++17 -I. -Iinclude bench/kernels.cpp bench/count.cpp -o "$work/count"
+    "${command[@]}" -std=c++17 -I. -Iinclude bench/kernels.cpp bench/logics_kernels.cpp bench/count.cpp -o "$work/count"
     kernel_counts "$work/count" >"$work/counts"
     declare -A count=()
     while read -r name value; do count[$name]=$value; done <"$work/counts"
@@ -59,6 +65,10 @@ for compiler in "g++ -O2" "g++ -O3" "clang++ -O2"; do
         "${count[plain::string_length_snprintf]}" "${bar[string_length/snprintf]}"
     check "string_length vs to_chars ($compiler)" "${count[library::string_length]}" \
         "${count[plain::string_length_to_chars]}" ""
+    for name in $logic_kernels; do
+        if [ "$compiler" = "g++ -O2" ]; then limit=$logic_bar; else limit=""; fi
+        check "$name ($compiler)" "${count[library::$name]}" "${count[plain::$name]}" "$limit"
+    done
     unset count
 done
 

@@ -122,13 +122,14 @@ constexpr float positive(float x) noexcept {
 
 // The float nearest the exact value that r approximates within error_bound,
 // r >= 0; exactly(lo, hi) decides when the bound straddles a midpoint, and
-// when r is NaN (lo < hi or unordered: one test).  A zero comes out as +0.
+// when r is NaN (lo < hi or unordered: one test).  The upper end carries
+// 2^-1000, which changes no bound of a non-zero r but makes a zero +0.
 template <class Exactly>
 constexpr float nearest(double r, const Exactly& exactly) noexcept {
     const float lo = rounded(static_cast<float>(r * (1.0 - error_bound)));
-    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound)));
+    const float hi = rounded(static_cast<float>(r * (1.0 + error_bound) + 0x1p-1000));
     if (!(lo >= hi)) return exactly(lo, hi);
-    return positive(lo);
+    return hi;
 }
 
 // sqrt(x) for x in [0, 1] within a few units in the last place of a double,
