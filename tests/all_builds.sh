@@ -12,7 +12,7 @@
 #   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
 #   by_hand      main.cpp compiled by hand with no flags but the target's:
 #                g++ -m32 -O2, and i686-w64-mingw32-g++ -O2 -static under Wine
-# The exhaustive sweep of every float runs in the gcc and x87 builds.
+# The exhaustive sweeps run in the gcc and x87 builds, all but exhaustive_long.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,10 @@ build_and_test() {
 }
 
 quick=(-LE exhaustive)
+# The exhaustive sweeps but those of CPU-hours (label exhaustive_long: every
+# float against each boundary value of the logics), which run on request:
+# ctest --test-dir build-gcc -L exhaustive_long
+thorough=(-LE exhaustive_long)
 
 # Wine gets a prefix of its own in the tree, made once, before tests start
 # it in parallel; a user's own prefix is left alone.
@@ -52,7 +56,7 @@ prepare_wine() {
 run() {
     case $1 in
     gcc)
-        CXX=g++ build_and_test gcc -- -DCMAKE_BUILD_TYPE=Release
+        CXX=g++ build_and_test gcc "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release
         build-gcc/bench/nlogic-bench --benchmark_min_time=0.001 >/dev/null
         bench/instruction_ratios.sh build-gcc
         ;;
@@ -65,7 +69,7 @@ run() {
         CXX=clang++-19 build_and_test libcxx "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DNLOGIC_BUILD_BENCH=OFF
         ;;
-    x87) CXX=g++ build_and_test x87 -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
+    x87) CXX=g++ build_and_test x87 "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
     windows)
         prepare_wine
         build_and_test windows "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
