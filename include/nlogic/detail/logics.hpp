@@ -76,7 +76,6 @@ constexpr NLogic fold(NLogic a, NLogic b, Rest... rest) noexcept {
 // Room for a midpoint times a sum of products of floats: 2^1 .. 2^-450.
 using Exact = Dyadic<20>;
 
-
 // A relative error bound for every approximation below.  Each has at most
 // eight roundings of at most 2^-53 + 2^-64 (x87 extended, then double at a
 // spill), so its error is under 2^-49; the bound leaves room for the
@@ -167,7 +166,7 @@ constexpr float float_square_root(float x) noexcept {
 // ---- Goedel
 
 constexpr float goedel_implies(float a, float b) noexcept {
-    // Here a > b >= 0 or a NaN operand: 0 * a is +0 or NaN.
+    // Here a > b >= 0 or an operand is NaN: 0 * a is +0 or NaN.
     return a <= b ? 1.0f : b + 0.0f * a;
 }
 
@@ -211,7 +210,7 @@ constexpr float lukasiewicz_and(float a, float b) noexcept {
 
 constexpr float lukasiewicz_or(float a, float b) noexcept {
     const float sum = rounded(a + b);
-    return sum >= 1.0f ? 1.0f : sum + 0.0f;
+    return (sum >= 1.0f ? 1.0f : sum) + 0.0f;
 }
 
 constexpr float lukasiewicz_implies_exactly(float a, float b, float lo, float hi) noexcept {
@@ -236,33 +235,38 @@ constexpr float lukasiewicz_implies(float a, float b) noexcept {
 
 // ---- Drastic
 
+// d - d is +0 for every number d and NaN for NaN: added to a result, it
+// makes a zero +0 and passes a NaN operand on.  Drastic selects first and
+// adds after, so that loops over it can be vectorized.
+constexpr float zero_or_nan(float d) noexcept { return d - d; }
+
 constexpr float drastic_and(float a, float b) noexcept {
-    if (a == 1.0f) return b + 0.0f;
-    if (b == 1.0f) return a + 0.0f;
-    return either_is_nan(a, b) ? not_a_number : 0.0f;
+    return (a == 1.0f ? b : b == 1.0f ? a : 0.0f) + zero_or_nan(a - b);
 }
 
 constexpr float drastic_or(float a, float b) noexcept {
-    if (a == 0.0f) return b + 0.0f;
-    if (b == 0.0f) return a + 0.0f;
-    return either_is_nan(a, b) ? not_a_number : 1.0f;
+    return (a == 0.0f ? b : b == 0.0f ? a : 1.0f) + zero_or_nan(a - b);
 }
 
 // ---- Nilpotent: a + b > 1 is lo > 1 - hi, exact for hi >= 1/2; for
 // hi < 1/2 both sides are false.
 
+// hi, lo: a NaN operand ends up in one of them, and so in the difference,
+// whose sign is exact.
+
 constexpr float nilpotent_and(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
     const float hi = a > b ? a : b;
     const float lo = a > b ? b : a;
-    return lo > rounded(1.0f - hi) ? lo : 0.0f;
+    const float difference = rounded(lo - rounded(1.0f - hi));
+    return difference > 0.0f ? lo : zero_or_nan(difference);
 }
 
 constexpr float nilpotent_or(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
     const float hi = a > b ? a : b;
     const float lo = a > b ? b : a;
-    return lo < rounded(1.0f - hi) ? hi + 0.0f : 1.0f;
+    const float difference = rounded(lo - rounded(1.0f - hi));
+    const float zero = zero_or_nan(difference);
+    return difference < 0.0f ? hi + zero : zero + 1.0f;
 }
 
 // ---- Hamacher
@@ -330,9 +334,10 @@ constexpr float einstein_or(float a, float b) noexcept {
 // ---- Implications of no logic above.  Rounding is monotone and b (or
 // min(a, b)) is a float, so max(round(1 - a), b) is round(max(1 - a, b)).
 
+// 0 * b is +0 or -0, or NaN for a NaN b; 1 - a is NaN for a NaN a.
+
 constexpr float kleene_dienes(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
-    const float not_a = rounded(1.0f - a);
+    const float not_a = rounded(1.0f - a) + 0.0f * b;
     return not_a < b ? b : not_a;
 }
 
@@ -352,8 +357,7 @@ constexpr float reichenbach(float a, float b) noexcept {
 }
 
 constexpr float zadeh(float a, float b) noexcept {
-    if (either_is_nan(a, b)) return not_a_number;
-    const float not_a = rounded(1.0f - a);
+    const float not_a = rounded(1.0f - a) + 0.0f * b;
     const float both = b < a ? b : a;
     return not_a < both ? both : not_a;
 }
