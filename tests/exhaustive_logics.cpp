@@ -91,9 +91,11 @@ int main(int argc, char** argv) {
         const std::uint64_t stride = static_cast<std::uint64_t>(std::atoi(argv[2]));
         const std::uint64_t per_slice = one / stride + 2;  // 0, stride, 2 stride, ... and 1
         const std::uint64_t slices = sizeof(logics_oracle::boundary_values) / sizeof(logics_oracle::boundary_values[0]);
+        const std::uint64_t last_two = stride % 100, last = stride % 10;
+        const char* ordinal = last_two / 10 == 1 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
         char title[96];
         std::snprintf(title, sizeof title, "boundary slices against every %llu%s float",
-                      static_cast<unsigned long long>(stride), stride == 1 ? "st" : "th");
+                      static_cast<unsigned long long>(stride), ordinal);
         const sweep::Outcome outcome = sweep::run(title, slices * per_slice, [&](std::uint64_t i, std::string& failure) {
             const std::uint64_t k = i % per_slice;
             const std::uint32_t b = k == per_slice - 1 ? one : static_cast<std::uint32_t>(k * stride);
