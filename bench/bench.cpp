@@ -22,14 +22,14 @@ constexpr std::size_t n = 4096;
 
 struct Data {
     std::vector<float> f, g, h, k, out;
-    std::vector<double> doubles;
+    std::vector<double> doubles, temperatures;
     std::vector<std::int32_t> ints;
     std::vector<std::int64_t> longs;
     std::vector<std::any> anys;
     std::vector<nlogic::NLogic> a, b, c, d, result;
 
     Data()
-        : f(n), g(n), h(n), k(n), out(n), doubles(n), ints(n), longs(n), anys(n), a(n), b(n), c(n), d(n), result(n) {
+        : f(n), g(n), h(n), k(n), out(n), doubles(n), temperatures(n), ints(n), longs(n), anys(n), a(n), b(n), c(n), d(n), result(n) {
         std::mt19937 random(1);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         for (std::size_t i = 0; i < n; ++i) {
@@ -41,6 +41,9 @@ struct Data {
             a[i] = nlogic::New(f[i]).value, b[i] = nlogic::New(g[i]).value;
             c[i] = nlogic::New(h[i]).value, d[i] = nlogic::New(k[i]).value;
         }
+        // Readings to a tenth of a degree, as a thermometer gives them.
+        std::mt19937 thermometer(2);
+        for (double& t : temperatures) t = static_cast<double>(100 + thermometer() % 251) / 10;
     }
 };
 
@@ -95,6 +98,10 @@ void register_pairs() {
     add("String/library", [](Data& x) { DoNotOptimize(library::string_length(x.a.data(), n)); });
     add("String/snprintf", [](Data& x) { DoNotOptimize(plain::string_length_snprintf(x.f.data(), n)); });
     add("String/to_chars", [](Data& x) { DoNotOptimize(plain::string_length_to_chars(x.f.data(), n)); });
+    add("Rising/library", [](Data& x) { library::rising_each(15, 25, x.temperatures.data(), x.result.data(), n); });
+    add("Rising/plain", [](Data& x) { plain::rising_each(15, 25, x.temperatures.data(), x.out.data(), n); });
+    add("Trapezoid/library", [](Data& x) { library::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.result.data(), n); });
+    add("Trapezoid/plain", [](Data& x) { plain::trapezoid_each(12, 18, 24, 30, x.temperatures.data(), x.out.data(), n); });
 
     for (std::size_t k = 0; k < binary_logic_kernel_count; ++k) {
         const BinaryKernel& kernel = binary_logic_kernels[k];

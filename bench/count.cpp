@@ -15,7 +15,7 @@ int main() {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> unit(-0.25f, 1.25f);
     std::vector<float> f(n), g(n), h(n), k(n), out(n);
-    std::vector<double> doubles(n);
+    std::vector<double> doubles(n), temperatures(n);
     std::vector<std::int32_t> ints(n);
     std::vector<std::int64_t> longs(n);
     std::vector<std::any> anys(n);
@@ -30,6 +30,10 @@ int main() {
         c[i] = nlogic::New(h[i]).value, d[i] = nlogic::New(k[i]).value;
         f[i] = a[i].Float() > 0 ? static_cast<float>(a[i].Float()) : 0.0f;
     }
+
+    // Readings to a tenth of a degree, as a thermometer gives them.
+    std::mt19937 thermometer(2);
+    for (double& t : temperatures) t = static_cast<double>(100 + thermometer() % 251) / 10;
 
     using namespace kernels;
     double sink = 0;
@@ -56,6 +60,10 @@ int main() {
     sink += static_cast<double>(library::new_rejected(longs.data(), n) + plain::new_rejected(longs.data(), n));
     sink += static_cast<double>(library::string_length(a.data(), n) + plain::string_length_snprintf(f.data(), n) +
                                 plain::string_length_to_chars(f.data(), n));
+    library::rising_each(15, 25, temperatures.data(), result.data(), n);
+    plain::rising_each(15, 25, temperatures.data(), out.data(), n);
+    library::trapezoid_each(12, 18, 24, 30, temperatures.data(), result.data(), n);
+    plain::trapezoid_each(12, 18, 24, 30, temperatures.data(), out.data(), n);
     sink += result[n / 2].Float() + static_cast<double>(out[n / 2]);
 
     // The logics on operands spread over [0, 1], as they come in use.

@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 declare -A bar=(
     [and_fold]=1.05 [or_fold]=1.05 [and_several]=1.05 [or_several]=1.05 [not_each]=1.05
     [count_less]=1.05 [count_equal]=1.05 [new_from_float]=1.05 [new_from_double]=1.05 [new_from_int32]=1.05
-    [string_length/snprintf]=0.2
+    [string_length/snprintf]=0.2 [rising_each]=2.5 [trapezoid_each]=2.5
 )
 # The logics, implications and hedges: at most 2.5 times the plain float
 # formula at GCC -O2 (the goal is 1.5); the other compilers are reported.
@@ -58,7 +58,7 @@ for compiler in "g++ -O2" "g++ -O3" "clang++ -O2"; do
     declare -A count=()
     while read -r name value; do count[$name]=$value; done <"$work/counts"
     for name in and_fold or_fold and_several or_several not_each count_less count_equal count_true sum_float \
-        new_from_float new_from_double new_from_int32 new_from_any new_rejected; do
+        new_from_float new_from_double new_from_int32 new_from_any new_rejected rising_each trapezoid_each; do
         check "$name ($compiler)" "${count[library::$name]}" "${count[plain::$name]}" "${bar[$name]:-}"
     done
     check "string_length vs snprintf ($compiler)" "${count[library::string_length]}" \

@@ -83,6 +83,16 @@ std::size_t string_length(const NLogic* values, std::size_t n) {
     return length;
 }
 
+void rising_each(double a, double b, const double* x, NLogic* out, std::size_t n) {
+    const nlogic::Membership rising = nlogic::Rising(a, b).value;
+    for (std::size_t i = 0; i < n; ++i) out[i] = rising(x[i]);
+}
+
+void trapezoid_each(double a, double b, double c, double d, const double* x, NLogic* out, std::size_t n) {
+    const nlogic::Membership trapezoid = nlogic::Trapezoid(a, b, c, d).value;
+    for (std::size_t i = 0; i < n; ++i) out[i] = trapezoid(x[i]);
+}
+
 }  // namespace library
 
 namespace plain {
@@ -203,6 +213,23 @@ std::size_t string_length_to_chars(const float* values, std::size_t n) {
         length += std::string(text, end).size();
     }
     return length;
+}
+
+// The formula in double, rounded to float once.
+void rising_each(double a, double b, const double* x, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = x[i] <= a ? 0.0f : x[i] >= b ? 1.0f : static_cast<float>((x[i] - a) / (b - a));
+    }
+}
+
+void trapezoid_each(double a, double b, double c, double d, const double* x, float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = x[i];
+        out[i] = v <= a || v >= d ? 0.0f
+                 : v < b          ? static_cast<float>((v - a) / (b - a))
+                 : v <= c         ? 1.0f
+                                  : static_cast<float>((d - v) / (d - c));
+    }
 }
 
 }  // namespace plain

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nlogic/membership.hpp"
 #include "nlogic/nlogic.hpp"
 
 namespace kernels {
@@ -33,6 +34,9 @@ void new_from_int32(const std::int32_t* inputs, NLogic* out, std::size_t n);
 void new_from_any(const std::any* inputs, NLogic* out, std::size_t n);
 std::size_t new_rejected(const std::int64_t* inputs, std::size_t n);
 std::size_t string_length(const NLogic* values, std::size_t n);
+// Each measurement's degree in a Rising or a Trapezoid membership, made once.
+void rising_each(double a, double b, const double* x, NLogic* out, std::size_t n);
+void trapezoid_each(double a, double b, double c, double d, const double* x, NLogic* out, std::size_t n);
 }  // namespace library
 
 namespace plain {
@@ -52,6 +56,8 @@ void new_from_any(const std::any* inputs, float* out, std::size_t n);
 std::size_t new_rejected(const std::int64_t* inputs, std::size_t n);
 std::size_t string_length_snprintf(const float* values, std::size_t n);
 std::size_t string_length_to_chars(const float* values, std::size_t n);
+void rising_each(double a, double b, const double* x, float* out, std::size_t n);
+void trapezoid_each(double a, double b, double c, double d, const double* x, float* out, std::size_t n);
 }  // namespace plain
 
 }  // namespace kernels

@@ -11,6 +11,7 @@
 #ifndef NLOGIC_DEMO_STANDARD_OUTPUT_HPP
 #define NLOGIC_DEMO_STANDARD_OUTPUT_HPP
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,18 +31,29 @@
 
 namespace demo {
 
+// Hands text to write_some until all of it is taken: write_some(data, size)
+// takes from 1 to size units and returns how many, or returns 0 when it can
+// take none.  Returns: whether all of the text was taken.
+template <class Unit, class WriteSome>
+bool write_all(std::basic_string_view<Unit> text, WriteSome write_some) {
+    while (!text.empty()) {
+        const std::size_t taken = write_some(text.data(), text.size());
+        if (taken == 0 || taken > text.size()) return false;
+        text.remove_prefix(taken);
+    }
+    return true;
+}
+
 #if defined(_WIN32)
 
 namespace windows {
 
 inline bool write_bytes(HANDLE handle, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > 65536 ? 65536 : static_cast<DWORD>(bytes.size());
+    return write_all(bytes, [handle](const char* data, std::size_t size) -> std::size_t {
+        const DWORD chunk = size > 65536 ? 65536 : static_cast<DWORD>(size);
         DWORD written = 0;
-        if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
+        return WriteFile(handle, data, chunk, &written, nullptr) ? written : 0;
+    });
 }
 
 inline bool write_console(HANDLE handle, std::string_view utf8) {
@@ -51,14 +63,11 @@ inline bool write_console(HANDLE handle, std::string_view utf8) {
     if (length <= 0) return false;
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    std::wstring_view rest(wide);
-    while (!rest.empty()) {
-        const DWORD chunk = rest.size() > 8192 ? 8192 : static_cast<DWORD>(rest.size());
+    return write_all(std::wstring_view(wide), [handle](const wchar_t* data, std::size_t size) -> std::size_t {
+        const DWORD chunk = size > 8192 ? 8192 : static_cast<DWORD>(size);
         DWORD written = 0;
-        if (!WriteConsoleW(handle, rest.data(), chunk, &written, nullptr) || written == 0) return false;
-        rest.remove_prefix(written);
-    }
-    return true;
+        return WriteConsoleW(handle, data, chunk, &written, nullptr) ? written : 0;
+    });
 }
 
 inline std::string failure_text() {
@@ -89,14 +98,16 @@ inline void write_to_standard_error(std::string_view line) {
 
 namespace posix {
 
+// A write may take fewer bytes than asked (a pipe, a signal); an
+// interrupted one is tried again.
 inline bool write_all(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return demo::write_all(bytes, [descriptor](const char* data, std::size_t size) -> std::size_t {
+        for (;;) {
+            const ssize_t written = ::write(descriptor, data, size);
+            if (written < 0 && errno == EINTR) continue;
+            return written > 0 ? static_cast<std::size_t>(written) : 0;
+        }
+    });
 }
 
 }  // namespace posix

@@ -7,12 +7,29 @@
 #   clang        clang, Release
 #   libcxx       clang 19 with libc++ 19, Release: the std::formatter, where
 #                <format> exists (Google Benchmark is built for libstdc++)
-#   x87          GCC -m32 with its default x87 arithmetic, Release
+#   x87          i686-linux-gnu-g++ with its default x87 arithmetic
+#                (FLT_EVAL_METHOD 2), Release, linked -static to run natively
+#   haswell      GCC -O3 -march=haswell, where GCC fuses a*b+c into one FMA;
+#                skipped on a processor without FMA and AVX2
+#   aarch64, armhf, ppc64le, s390x
+#                Debian's cross compilers for 64-bit ARM, 32-bit ARM (hard
+#                float), little-endian POWER and big-endian IBM Z, Release,
+#                linked -static and tested under qemu-user; GCC's default
+#                -ffp-contract=fast fuses a*b+c on aarch64, ppc64le and s390x
 #   windows      MinGW-w64 for i686 Windows, Release, tested under Wine
+#   cortex_m4    arm-none-eabi-g++ with newlib for a Cortex-M4F, -Os, no
+#                exceptions or RTTI: tests/cortex_m4/core_check.cpp as C++17
+#                and C++20, with newlib and newlib-nano, on QEMU's mps2-an386
+#                board; then the code size of tests/cortex_m4/size_example.cpp
 #   fuzz         clang's libFuzzer over New, for FUZZ_SECONDS (default 60)
 #   by_hand      main.cpp compiled by hand with no flags but the target's:
-#                g++ -m32 -O2, and i686-w64-mingw32-g++ -O2 -static under Wine
-# The exhaustive sweeps run in the gcc and x87 builds, all but exhaustive_long.
+#                i686-linux-gnu-g++ -O2 -static, and i686-w64-mingw32-g++ -O2
+#                -static under Wine
+# The exhaustive sweeps run in the gcc and x87 builds, all but those labelled
+# exhaustive_long (CPU-hours; run them with ctest -L exhaustive_long); the
+# haswell and cross builds run the quick suite (the cross builds only the
+# unit tests, C++17 and C++20, the measure of plain float formulas and the
+# demonstration's byte tests).
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,9 +56,38 @@ build_and_test() {
 
 quick=(-LE exhaustive)
 # The exhaustive sweeps but those of CPU-hours (label exhaustive_long: every
-# float against each boundary value of the logics), which run on request:
-# ctest --test-dir build-gcc -L exhaustive_long
+# float against each boundary value of the logics).
 thorough=(-LE exhaustive_long)
+
+# cross_build_and_test NAME TOOLCHAIN_FILE: the quick suite under the
+# toolchain's emulator, building only what it runs.
+cross_build_and_test() {
+    local name=$1 toolchain=$2
+    echo "=== $name"
+    rm -rf "build-$name"
+    cmake -S . -B "build-$name" "${werror[@]}" -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+    cmake --build "build-$name" -j "$jobs" --target nlogic-tests-cpp17 nlogic-tests-cpp20 nlogic-demo \
+        nlogic-plain-formula-misses
+    ctest --test-dir "build-$name" -j "$jobs" --output-on-failure "${quick[@]}"
+}
+
+# The bare-board programs of tests/cortex_m4, built and run under QEMU.
+# GCC 12 at -Os on this target reports a maybe-uninitialized false positive
+# in NLogic::String's digit buffer; it is shown, not made an error.
+cortex_m4_flags=(-mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16 -Os -ffunction-sections -fdata-sections
+    -Wall -Wextra -Wpedantic -Wconversion -Werror -Wno-error=maybe-uninitialized)
+cortex_m4_link() {
+    local program=$1
+    shift
+    arm-none-eabi-g++ "${cortex_m4_flags[@]}" -fno-exceptions -fno-rtti "$@" -T tests/cortex_m4/mps2_an386.ld \
+        -Wl,--gc-sections build-cortex-m4/startup.o -o "build-cortex-m4/$program.elf"
+}
+# QEMU writes the program's semihosting output to its standard error.
+cortex_m4_run() {
+    timeout 60 qemu-system-arm -M mps2-an386 -nographic -monitor none -serial none \
+        -semihosting-config enable=on,target=native -kernel "build-cortex-m4/$1.elf" 2>&1
+}
 
 # Wine gets a prefix of its own in the tree, made once, before tests start
 # it in parallel; a user's own prefix is left alone.
@@ -69,16 +115,60 @@ run() {
         CXX=clang++-19 build_and_test libcxx "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DNLOGIC_BUILD_BENCH=OFF
         ;;
-    x87) CXX=g++ build_and_test x87 "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-m32 ;;
+    x87)
+        # -static in the compile flags too: they reach the projects the adoption tests build.
+        CXX=i686-linux-gnu-g++ build_and_test x87 "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
+            -DCMAKE_CXX_FLAGS=-static
+        ;;
+    haswell)
+        if ! grep -qw fma /proc/cpuinfo || ! grep -qw avx2 /proc/cpuinfo; then
+            echo "=== haswell: SKIPPED, this processor lacks FMA or AVX2 (no fma/avx2 in /proc/cpuinfo)"
+            return
+        fi
+        # Release is -O3.
+        CXX=g++ build_and_test haswell "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
+            -DCMAKE_CXX_FLAGS=-march=haswell
+        echo "fused multiply-adds in the C++17 unit tests: $(objdump -d build-haswell/tests/nlogic-tests-cpp17 |
+            grep -c 'vfn\?m\(add\|sub\)[0-9]*[sp][sd]')"
+        ;;
+    aarch64) cross_build_and_test aarch64 cmake/aarch64-linux-gnu.cmake ;;
+    armhf) cross_build_and_test armhf cmake/arm-linux-gnueabihf.cmake ;;
+    ppc64le) cross_build_and_test ppc64le cmake/powerpc64le-linux-gnu.cmake ;;
+    s390x) cross_build_and_test s390x cmake/s390x-linux-gnu.cmake ;;
     windows)
         prepare_wine
         build_and_test windows "${quick[@]}" -- -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
         ;;
+    cortex_m4)
+        echo "=== cortex_m4"
+        rm -rf build-cortex-m4
+        mkdir -p build-cortex-m4
+        arm-none-eabi-gcc "${cortex_m4_flags[@]}" -std=c11 -c tests/cortex_m4/startup.c -o build-cortex-m4/startup.o
+        for standard in 17 20; do
+            for library in newlib newlib-nano; do
+                specs=(--specs=nosys.specs)
+                [ "$library" = newlib ] || specs+=(--specs=nano.specs)
+                echo "core check, C++$standard, $library:"
+                cortex_m4_link "core-check-cpp$standard-$library" "${specs[@]}" -std=c++$standard -Iinclude \
+                    -Itests/cortex_m4 tests/cortex_m4/core_check.cpp
+                cortex_m4_run "core-check-cpp$standard-$library"
+            done
+        done
+        for library in newlib newlib-nano; do
+            specs=(--specs=nosys.specs)
+            [ "$library" = newlib ] || specs+=(--specs=nano.specs)
+            cortex_m4_link "size-example-$library" "${specs[@]}" -std=c++17 -Iinclude -Itests/cortex_m4 \
+                tests/cortex_m4/size_example.cpp
+            [ "$(cortex_m4_run "size-example-$library")" = 25% ] || { echo "size example: wrong output" >&2; exit 1; }
+            echo "code size of the size example with $library:"
+            arm-none-eabi-size "build-cortex-m4/size-example-$library.elf"
+        done
+        ;;
     by_hand)
         echo "=== by_hand"
         mkdir -p build-by-hand
-        g++ -m32 -O2 -Iinclude main.cpp -o build-by-hand/nlogic-demo-x87
+        i686-linux-gnu-g++ -O2 -static -Iinclude main.cpp -o build-by-hand/nlogic-demo-x87
         build-by-hand/nlogic-demo-x87 | cmp - tests/expected_report.txt
         i686-w64-mingw32-g++ -O2 -static -Iinclude main.cpp -o build-by-hand/nlogic-demo.exe
         prepare_wine
@@ -104,9 +194,11 @@ run() {
 }
 
 if [ $# -eq 0 ]; then
-    set -- gcc sanitizers clang libcxx x87 windows by_hand fuzz
+    set -- gcc sanitizers clang libcxx x87 haswell aarch64 armhf ppc64le s390x windows cortex_m4 by_hand fuzz
 fi
 for name in "$@"; do
+    started=$SECONDS
     run "$name"
+    echo "=== $name: $((SECONDS - started)) s"
 done
 echo "=== all builds passed: $*"

@@ -1,7 +1,9 @@
 // What must not touch the heap: String(), whose every result fits the
-// inline buffer of std::string, and New from an accepted kind.  The test
-// program's operator new counts its calls.
+// inline buffer of a std::string with the small-string optimisation,
+// to_chars, and New from an accepted kind.  The test program's operator
+// new counts its calls.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -28,6 +30,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace {
 
 TEST(Allocation, StringNeverAllocates) {
+#if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI == 0
+    GTEST_SKIP() << "the copy-on-write std::string allocates for any text";
+#endif
     const nlogic::NLogic values[] = {
         nlogic::New(0).value,   nlogic::New(1).value,        nlogic::New(0.125).value,
         nlogic::New(-0.0).value, nlogic::New(test::nan).value, nlogic::New(0.995).value,
@@ -37,6 +42,17 @@ TEST(Allocation, StringNeverAllocates) {
     for (const nlogic::NLogic& value : values) length += value.String().size();
     EXPECT_EQ(allocations, before);
     EXPECT_EQ(length, 2u + 4u + 3u + 3u + 4u + 4u);
+}
+
+TEST(Allocation, ToCharsNeverAllocatesWhateverTheStringAbi) {
+    char text[4 * 6];
+    char* next = text;
+    const std::size_t before = allocations;
+    for (double input : {0.0, 1.0, 0.125, -0.0, test::nan, 0.995}) {
+        next = nlogic::to_chars(next, text + sizeof text, nlogic::New(input).value).ptr;
+    }
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(std::string(text, next), "0%100%12%-0%NaN%100%");
 }
 
 TEST(Allocation, NewFromAnAcceptedKindNeverAllocates) {

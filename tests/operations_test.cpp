@@ -2,9 +2,20 @@
 // disjunction with their visiting order, comparisons and views, with NaN and
 // negative zero through each of them.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <set>
 #include <string>
+#include <system_error>
+#include <type_traits>
+#include <vector>
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+#include <compare>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -94,6 +105,11 @@ TEST_F(Combining, KeepsTheEarliestVisitedOfTwoEqualZeros) {
     EXPECT_EQ(oracle::bits_of(zero.Or(negative_zero)), test::positive_zero);
     EXPECT_EQ(oracle::bits_of(negative_zero.Or(zero)), test::negative_zero);
     EXPECT_EQ(oracle::bits_of(negative_zero.Or(zero, negative_zero)), test::negative_zero);
+    // A tie between the receiver and a rest operand keeps the receiver.
+    EXPECT_EQ(oracle::bits_of(zero.And(one, negative_zero)), test::positive_zero);
+    EXPECT_EQ(oracle::bits_of(negative_zero.And(one, zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(negative_zero.Or(zero, zero)), test::negative_zero);
+    EXPECT_EQ(oracle::bits_of(zero.Or(negative_zero, negative_zero)), test::positive_zero);
 }
 
 TEST_F(Combining, PassesOverANanOperandButKeepsANanReceiver) {
@@ -143,6 +159,103 @@ TEST_F(Combining, ComparisonOperatorsAreFalseForNanExceptNotEqual) {
     EXPECT_TRUE(nan != nan);
     EXPECT_FALSE(nan < one || nan > one || nan <= one || nan >= one);
     EXPECT_FALSE(one < nan || one > nan || one <= nan || one >= nan);
+}
+
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+TEST_F(Combining, ThreeWayComparisonIsIeeesPartialOrder) {
+    static_assert(std::is_same_v<decltype(zero <=> one), std::partial_ordering>);
+    EXPECT_EQ(quarter <=> half, std::partial_ordering::less);
+    EXPECT_EQ(one <=> half, std::partial_ordering::greater);
+    EXPECT_EQ(zero <=> negative_zero, std::partial_ordering::equivalent);
+    EXPECT_EQ(nan <=> nan, std::partial_ordering::unordered);
+    EXPECT_EQ(nan <=> one, std::partial_ordering::unordered);
+    EXPECT_EQ(zero <=> nan, std::partial_ordering::unordered);
+    // The declared operators still decide ==, < and the rest, as IEEE does.
+    EXPECT_FALSE(nan == nan);
+    EXPECT_TRUE(nan != nan);
+    EXPECT_FALSE(nan <= nan || nan >= nan || nan < one || one > nan);
+    EXPECT_TRUE(zero == negative_zero && zero <= negative_zero && !(negative_zero < zero));
+}
+#endif
+
+// The order a sorted container needs: NaN of any sign last and all alike,
+// -0 before +0, the rest by value.  Each value's place is given here by hand.
+TEST_F(Combining, TotalOrderSortsNanLastAndNegativeZeroFirst) {
+    const NLogic negative_nan = of(-test::nan);
+    const std::vector<NLogic> ranked = {negative_zero, zero, of(0x1p-149), quarter, half, three_quarters, one};
+    const nlogic::TotalOrder before;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        EXPECT_FALSE(before(ranked[i], ranked[i])) << i;
+        EXPECT_TRUE(before(ranked[i], nan) && before(ranked[i], negative_nan)) << i;
+        EXPECT_FALSE(before(nan, ranked[i]) || before(negative_nan, ranked[i])) << i;
+        for (std::size_t j = i + 1; j < ranked.size(); ++j) {
+            EXPECT_TRUE(before(ranked[i], ranked[j])) << i << ' ' << j;
+            EXPECT_FALSE(before(ranked[j], ranked[i])) << i << ' ' << j;
+        }
+    }
+    EXPECT_FALSE(before(nan, negative_nan) || before(negative_nan, nan) || before(nan, nan));
+    static_assert(nlogic::TotalOrder()(NLogic(0.25), NLogic(0.5)) && !nlogic::TotalOrder()(NLogic(0.5), NLogic(0.25)));
+}
+
+std::string texts(const std::vector<NLogic>& values) {
+    std::string joined;
+    for (const NLogic& value : values) {
+        if (!joined.empty()) joined += ' ';
+        joined += value.String();
+    }
+    return joined;
+}
+
+// IEEE's < is no strict weak order once a NaN is in: sorting by it leaves
+// the values out of order, and a std::set by it takes a NaN for equal to
+// everything.
+TEST_F(Combining, TotalOrderMakesSortingAndSetsWorkWithNan) {
+    std::vector<NLogic> values = {three_quarters, nan, quarter, half, nan, zero, one};
+    std::sort(values.begin(), values.end(), nlogic::TotalOrder());
+    EXPECT_EQ(texts(values), "0% 25% 50% 75% 100% NaN% NaN%");
+
+    std::set<NLogic, nlogic::TotalOrder> seen = {nan};
+    EXPECT_TRUE(seen.insert(quarter).second);
+    EXPECT_TRUE(seen.insert(three_quarters).second);
+    EXPECT_TRUE(seen.insert(negative_zero).second);
+    EXPECT_TRUE(seen.insert(zero).second);
+    EXPECT_FALSE(seen.insert(of(-test::nan)).second);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.count(nan), 1u);
+}
+
+// No std::hash: unordered containers compare keys with ==, which is
+// IEEE's, so a NaN key could be stored but never found.
+static_assert(!std::is_default_constructible_v<std::hash<NLogic>>);
+
+TEST(ToChars, WritesTheTextOfStringWithNoString) {
+    for (double input : {0.0, -0.0, 0.125, 0.05, 0.995, 1.0, test::nan, -test::nan}) {
+        char text[8];
+        std::memset(text, '#', sizeof text);
+        const std::to_chars_result written = nlogic::to_chars(text, text + sizeof text, of(input));
+        EXPECT_EQ(written.ec, std::errc()) << input;
+        EXPECT_EQ(std::string(text, written.ptr), of(input).String()) << input;
+        EXPECT_EQ(std::string(written.ptr, text + sizeof text), std::string(static_cast<std::size_t>(text + sizeof text - written.ptr), '#'));
+    }
+}
+
+TEST(ToChars, WritesNothingIntoARangeTooSmall) {
+    for (double input : {0.0, -0.0, 0.125, 1.0, test::nan}) {
+        const std::size_t needed = of(input).String().size();
+        for (std::size_t room = 0; room <= needed; ++room) {
+            char text[5] = {'#', '#', '#', '#', '#'};
+            const std::to_chars_result written = nlogic::to_chars(text, text + room, of(input));
+            if (room < needed) {
+                EXPECT_EQ(written.ec, std::errc::value_too_large) << input << ' ' << room;
+                EXPECT_EQ(written.ptr, text + room);
+                EXPECT_EQ(std::string(text, sizeof text), "#####") << input << ' ' << room;
+            } else {
+                EXPECT_EQ(written.ec, std::errc());
+                EXPECT_EQ(written.ptr, text + needed);
+                EXPECT_EQ(text[needed], '#');
+            }
+        }
+    }
 }
 
 TEST(Copy, KeepsEveryBit) {

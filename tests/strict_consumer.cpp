@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nlogic/logics.hpp"
+#include "nlogic/membership.hpp"
 #include "nlogic/nlogic.hpp"
 
 enum class Level : unsigned char { high = 200 };
@@ -36,5 +37,7 @@ int main() {
         Hamacher::Or(x, y), Einstein::And(x, y), Einstein::Or(x, y), implication::KleeneDienes(x, y),
         implication::Reichenbach(x, y), implication::Zadeh(x, y), Very(x), Somewhat(x), Extremely(x), Intensify(x),
         Seldom(x)};
-    return ordered && logics[0].Bool() && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
+    const MembershipResult shapes[] = {Rising(0, 1), Falling(0, 1), Triangle(0, 1, 2), Trapezoid(0, 1, 2, 3)};
+    const bool shaped = shapes[0].value(0.5).Bool() || shapes[3].err.has_value();
+    return ordered && shaped && logics[0].Bool() && made.value.And(x, y).Or(x).String().size() > 0 ? 0 : 1;
 }

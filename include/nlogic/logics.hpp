@@ -25,6 +25,7 @@
 #include "nlogic/nlogic.hpp"
 
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 
 // Minimum and maximum: the core's own And and Or.
 //   And  a.And(b, rest...), bit for bit: its visiting order, NaN and zero rules
@@ -150,6 +151,7 @@ constexpr NLogic Intensify(NLogic x) noexcept { return detail::unary<detail::int
 // √(x/2) for x <= ½, else 1 - √((1 - x)/2).  0 √⅛ ½ 1-√⅛ 1
 constexpr NLogic Seldom(NLogic x) noexcept { return detail::unary<detail::seldom>(x); }
 
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #endif  // NLOGIC_LOGICS_HPP

@@ -15,10 +15,7 @@
 #ifndef NLOGIC_NLOGIC_HPP
 #define NLOGIC_NLOGIC_HPP
 
-// The one place the version is written; the CMake project reads it from here.
-#define NLOGIC_VERSION_MAJOR 1
-#define NLOGIC_VERSION_MINOR 0
-#define NLOGIC_VERSION_PATCH 0
+#include "version.hpp"
 
 #include <any>
 #include <cfloat>
@@ -26,6 +23,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <limits>
 #include <optional>
@@ -40,8 +38,23 @@
 #if defined(__cpp_lib_format)
 #include <format>
 #endif
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+#include <compare>
+#endif
+
+#include "detail/decimal.hpp"
+
+// GCC 11, clang 9 and MSVC 19.27 read a float's bits in constant expressions.
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_bit_cast)
+#define NLOGIC_DETAIL_HAS_BIT_CAST 1
+#endif
+#elif defined(_MSC_VER) && _MSC_VER >= 1927
+#define NLOGIC_DETAIL_HAS_BIT_CAST 1
+#endif
 
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 
 // The one failure the library reports: an input of a kind that is not a
 // number or a boolean.  An absent error (an empty std::optional<Error>) means
@@ -62,12 +75,21 @@ private:
 
 namespace detail {
 
-// The four input kinds New and Set take a number from, matched exactly:
-// no promotion, so long, unsigned, char, int64_t and the like are rejected.
+// The integer kind New and Set take is "int, 32 bits": std::int32_t, and
+// int wherever int is 32 bits wide.  Where std::int32_t is long (newlib's
+// targets), both int and long are accepted; elsewhere they are one type.
+template <class T>
+inline constexpr bool is_accepted_integer_v =
+    std::is_same_v<T, std::int32_t> ||
+    (std::is_same_v<T, int> && std::numeric_limits<int>::digits == 31);
+
+// The input kinds New and Set take a number from, matched exactly: no
+// promotion, so unsigned, char, int64_t and the like are rejected, and so is
+// long unless it is std::int32_t.
 template <class T>
 inline constexpr bool is_accepted_v =
     std::is_same_v<T, float> || std::is_same_v<T, double> ||
-    std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>;
+    is_accepted_integer_v<T> || std::is_same_v<T, bool>;
 
 constexpr bool in_constant_evaluation() noexcept {
 #if defined(__cpp_lib_is_constant_evaluated)
@@ -97,6 +119,23 @@ constexpr float rounded(float x) noexcept {
     return x;
 }
 
+// The bits of a float, read without a comparison, so that no floating-point
+// flag (-ffinite-math-only, -fno-signed-zeros) can assume NaN or the sign of
+// zero away.
+constexpr std::uint32_t bits_of(float x) noexcept {
+#if defined(NLOGIC_DETAIL_HAS_BIT_CAST)
+    return __builtin_bit_cast(std::uint32_t, x);
+#else
+    // Correct at run time; a compiler without the builtin cannot evaluate
+    // to_chars in a constant expression.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+#endif
+}
+
+constexpr bool is_nan_bits(std::uint32_t bits) noexcept { return (bits & 0x7fffffffu) > 0x7f800000u; }
+
 // Keeps a number inside [0, 1].  Both tests are ordered comparisons, so NaN
 // and negative zero pass through unchanged.
 constexpr float clamped(float x) noexcept {
@@ -110,7 +149,7 @@ constexpr float number_for(T input) noexcept {
     static_assert(is_accepted_v<T>);
     if constexpr (std::is_same_v<T, bool>) {
         return input ? 1.0f : 0.0f;
-    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    } else if constexpr (is_accepted_integer_v<T>) {
         // Every int converts to a float of the same sign, so the clamp of the
         // converted value can be decided on the int itself.
         return input >= 1 ? 1.0f : 0.0f;
@@ -144,9 +183,24 @@ inline Conversion float32ForValue(const std::any& val);
 // The number a std::any holds when it holds one of the accepted kinds.
 inline std::optional<float> number_held(const std::any& val) noexcept;
 
+// The standard library's classes have no volatile member functions, so a
+// volatile std::string, std::string_view or std::any is read as the plain
+// object: the only way to read it at all.
+template <class T>
+const std::remove_cv_t<T>& unqualified(const T& input) noexcept {
+    return const_cast<const std::remove_cv_t<T>&>(input);
+}
+
 }  // namespace detail
 
 struct NewResult;
+class NLogic;
+
+// Writes the text of value.String() into [first, last), at most 4
+// characters.  Returns: {the end of the text, std::errc()}, or, when the
+// text does not fit, {last, std::errc::value_too_large} with nothing
+// written.  Allocates nothing.
+constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept;
 
 namespace detail {
 struct Access;  // the number inside a truth value, for the other logics
@@ -161,7 +215,7 @@ public:
     constexpr NLogic() noexcept = default;
 
     // A value from one of the accepted kinds (float, double, std::int32_t,
-    // bool), clamped into [0, 1] as New does.  It cannot fail, so it can be
+    // int where it is 32 bits, bool), clamped into [0, 1] as New does.  It cannot fail, so it can be
     // used in constant expressions; other kinds do not compile here.
     template <class T, std::enable_if_t<detail::is_accepted_v<T>, int> = 0>
     constexpr explicit NLogic(T number) noexcept : val(detail::number_for(number)) {}
@@ -169,7 +223,7 @@ public:
     // Effects: takes a number from input as New does and stores it, or 0
     // when input is rejected.  Returns: the error of a rejected input.
     template <class T>
-    std::optional<Error> Set(const T& input) {
+    [[nodiscard]] std::optional<Error> Set(const T& input) {
         if constexpr (detail::is_accepted_v<std::remove_cv_t<T>>) {
             val = detail::number_for<std::remove_cv_t<T>>(input);
             return std::nullopt;
@@ -188,7 +242,10 @@ public:
 
     // The degree as a percentage, "%.0f%%" of the single-precision product
     // val * 100, halves to even: "0%", "12%" for 0.125, "100%", "-0%",
-    // "NaN%".  Fits any std::string's inline buffer, so it never allocates.
+    // "NaN%"; NaN and -0 are told by their bits.  At most 4 characters,
+    // within the inline buffer of a std::string with the small-string
+    // optimisation (not the old copy-on-write one); nlogic::to_chars writes
+    // the same text with no string at all.
     [[nodiscard]] std::string String() const;
 
     // A new value with the same bits.
@@ -240,11 +297,21 @@ public:
     friend constexpr bool operator>(const NLogic& x, const NLogic& y) noexcept { return y.Less(x); }
     friend constexpr bool operator<=(const NLogic& x, const NLogic& y) noexcept { return x.val <= y.val; }
     friend constexpr bool operator>=(const NLogic& x, const NLogic& y) noexcept { return x.val >= y.val; }
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+    // IEEE's order, which is partial: NaN is unordered with every value, and
+    // -0 is equivalent to +0.  The operators above are kept, so <, ==
+    // and the rest mean what they meant before C++20.
+    friend constexpr std::partial_ordering operator<=>(const NLogic& x, const NLogic& y) noexcept {
+        return x.val <=> y.val;
+    }
+#endif
 
 private:
     template <class T>
     friend NewResult New(const T& val);
     friend struct detail::Access;
+    friend struct TotalOrder;
+    friend constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept;
 
     // Results of the operations are already in range: no clamp.
     static constexpr NLogic exactly(float number) noexcept {
@@ -254,6 +321,26 @@ private:
     }
 
     float val = 0.0f;
+};
+
+// A total order for sorting and for ordered containers, where IEEE's <
+// would break them (NaN is neither less nor greater than anything):
+// every NaN last, all equivalent, then -0 before +0, otherwise by value.
+//     std::sort(values.begin(), values.end(), nlogic::TotalOrder());
+//     std::set<nlogic::NLogic, nlogic::TotalOrder> seen;
+struct TotalOrder {
+    [[nodiscard]] constexpr bool operator()(const NLogic& x, const NLogic& y) const noexcept {
+        return key(x.val) < key(y.val);
+    }
+
+private:
+    // The bits as an unsigned number in the order wanted: negative values
+    // reversed below the positive ones, NaN above everything.
+    static constexpr std::uint32_t key(float number) noexcept {
+        const std::uint32_t bits = detail::bits_of(number);
+        if (detail::is_nan_bits(bits)) return 0xffffffffu;
+        return (bits >> 31) != 0 ? ~bits : bits | 0x80000000u;
+    }
 };
 
 // The value that input stands for, with the error of a rejected input.
@@ -272,7 +359,8 @@ NewResult rejected_result(const T& val);
 // Makes a truth value from input of any type, matched on its exact type:
 //   float               the value itself
 //   double              rounded to the nearest float, ties to even
-//   std::int32_t        0 for 0 and below, 1 for 1 and above
+//   std::int32_t, and int where it is 32 bits:
+//                       0 for 0 and below, 1 for 1 and above
 //   bool                1 for true, 0 for false
 // then clamped into [0, 1]; NaN and -0 pass unchanged.  A std::any is
 // dispatched on the type it holds.  Any other type (other integer widths,
@@ -284,28 +372,62 @@ template <class T>
     if constexpr (detail::is_accepted_v<Kind>) {
         return {NLogic(static_cast<Kind>(val)), std::nullopt};
     } else if constexpr (std::is_same_v<Kind, std::any>) {
-        if (const std::optional<float> number = detail::number_held(val)) return {NLogic::exactly(*number), std::nullopt};
+        if (const std::optional<float> number = detail::number_held(detail::unqualified(val))) {
+            return {NLogic::exactly(*number), std::nullopt};
+        }
         return detail::rejected_result(val);
     } else {
         return detail::rejected_result(val);
     }
 }
 
-inline std::string NLogic::String() const {
-    const float percent = detail::rounded(val * 100.0f);
-    if (std::isnan(percent)) return "NaN%";
-    if (percent == 0.0f) return std::signbit(percent) ? "-0%" : "0%";
-    // percent lies in (0, 100]: its whole part and fraction are exact.
-    unsigned whole = static_cast<unsigned>(percent);
-    const float fraction = percent - static_cast<float>(whole);
-    if (fraction > 0.5f || (fraction == 0.5f && whole % 2 == 1)) ++whole;
-    char text[4];
-    std::size_t length = 0;
-    if (whole >= 100) text[length++] = static_cast<char>('0' + whole / 100);
-    if (whole >= 10) text[length++] = static_cast<char>('0' + whole / 10 % 10);
-    text[length++] = static_cast<char>('0' + whole % 10);
+namespace detail {
+
+// Writes the percentage text of val, at most 4 characters, from text on;
+// returns its length.
+constexpr int percent_text(float val, char* text) noexcept {
+    // NaN and the zeros are told before any arithmetic, which constant
+    // evaluation refuses on a NaN.  A nonzero value's product is nonzero.
+    const std::uint32_t bits = bits_of(val);
+    int length = 0;
+    if (is_nan_bits(bits)) {
+        text[length++] = 'N';
+        text[length++] = 'a';
+        text[length++] = 'N';
+    } else if ((bits & 0x7fffffffu) == 0) {
+        if ((bits >> 31) != 0) text[length++] = '-';
+        text[length++] = '0';
+    } else {
+        // percent lies in (0, 100]: its whole part and fraction are exact.
+        const float percent = rounded(val * 100.0f);
+        unsigned whole = static_cast<unsigned>(percent);
+        const float fraction = percent - static_cast<float>(whole);
+        // Halves to even: a fraction neither above nor below 0.5 is 0.5.
+        if (fraction > 0.5f || (!(fraction < 0.5f) && whole % 2 == 1)) ++whole;
+        if (whole >= 100) text[length++] = static_cast<char>('0' + whole / 100);
+        if (whole >= 10) text[length++] = static_cast<char>('0' + whole / 10 % 10);
+        text[length++] = static_cast<char>('0' + whole % 10);
+    }
     text[length++] = '%';
-    return std::string(text, length);
+    return length;
+}
+
+}  // namespace detail
+
+constexpr std::to_chars_result to_chars(char* first, char* last, NLogic value) noexcept {
+    // Room for the longest text: written in place.  Otherwise through a
+    // buffer, so that nothing lands past last.
+    if (last - first >= 4) return {first + detail::percent_text(value.val, first), std::errc()};
+    char text[4] = {};
+    const int length = detail::percent_text(value.val, text);
+    if (last - first < length) return {last, std::errc::value_too_large};
+    for (int i = 0; i < length; ++i) first[i] = text[i];
+    return {first + length, std::errc()};
+}
+
+inline std::string NLogic::String() const {
+    char text[4];
+    return std::string(text, to_chars(text, text + sizeof text, *this).ptr);
 }
 
 // Stream output, usable once <ostream> is included: a truth value as its
@@ -334,48 +456,65 @@ inline constexpr bool is_character_v =
 #endif
     ;
 
+// The code units of text: char, and char8_t where the language has it.
 template <class T>
-std::string decimal_text(T integer) {
-    char digits[48];  // room for 128-bit integers
-    std::to_chars_result written{};
-    if constexpr (is_character_v<T>) {
-        // std::to_chars takes no character types but char; each fits a long long.
-        written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(integer));
-    } else {
-        written = std::to_chars(digits, digits + sizeof digits, integer);
-    }
-    return std::string(digits, written.ptr);
-}
+inline constexpr bool is_text_unit_v =
+    std::is_same_v<T, char>
+#if defined(__cpp_char8_t)
+    || std::is_same_v<T, char8_t>
+#endif
+    ;
 
-inline std::string c_string_text(const char* text, std::size_t capacity) {
+template <class T>
+inline constexpr bool is_text_string_v =
+    std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>
+#if defined(__cpp_lib_char8_t)
+    || std::is_same_v<T, std::u8string> || std::is_same_v<T, std::u8string_view>
+#endif
+    ;
+
+// The text up to the first NUL or capacity units, byte for byte; Unit may
+// be volatile, and is then read one unit at a time.
+template <class Unit>
+std::string c_string_text(const Unit* text, std::size_t capacity) {
     if (text == nullptr) return "<nil>";
-    std::size_t length = 0;
-    while (length < capacity && text[length] != '\0') ++length;
-    return std::string(text, length);
+    if constexpr (std::is_volatile_v<Unit>) {
+        std::string copy;
+        for (std::size_t i = 0; i < capacity; ++i) {
+            const Unit unit = text[i];
+            if (unit == 0) break;
+            copy += static_cast<char>(unit);
+        }
+        return copy;
+    } else {
+        std::size_t length = 0;
+        while (length < capacity && text[length] != 0) ++length;
+        return std::string(reinterpret_cast<const char*>(text), length);
+    }
 }
 
 // The text that stands for a rejected input in the error message: text as it
-// is, the absent value as <nil>, integers and enumerations in decimal.
+// is, the absent value as <nil>, integers and enumerations in decimal, long
+// double in shortest decimal.  A volatile input reads as its plain kind.
 template <class T>
 std::string text_of(const T& input) {
     using Kind = std::remove_cv_t<T>;
-    if constexpr (std::is_same_v<Kind, std::string> || std::is_same_v<Kind, std::string_view>) {
-        return std::string(input);
-    } else if constexpr (std::is_array_v<Kind> &&
-                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<Kind>>, char>) {
+    if constexpr (is_text_string_v<Kind>) {
+        const Kind& text = unqualified(input);
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+    } else if constexpr (std::is_array_v<Kind> && is_text_unit_v<std::remove_cv_t<std::remove_extent_t<Kind>>>) {
         return c_string_text(input, std::extent_v<Kind>);
-    } else if constexpr (std::is_same_v<Kind, const char*> || std::is_same_v<Kind, char*>) {
-        return c_string_text(input, static_cast<std::size_t>(-1));
+    } else if constexpr (std::is_pointer_v<Kind> && is_text_unit_v<std::remove_cv_t<std::remove_pointer_t<Kind>>>) {
+        return c_string_text(static_cast<Kind>(input), static_cast<std::size_t>(-1));
     } else if constexpr (std::is_same_v<Kind, std::nullptr_t>) {
         return "<nil>";
-    } else if constexpr (std::is_integral_v<Kind>) {
-        return decimal_text(input);
+    } else if constexpr (std::is_integral_v<Kind> || is_int128_v<Kind>) {
+        return integer_text(static_cast<Kind>(input));
     } else if constexpr (std::is_enum_v<Kind>) {
-        return decimal_text(static_cast<std::underlying_type_t<Kind>>(input));
+        // Of any underlying type, bool included: bool's is written 0 or 1.
+        return integer_text(static_cast<std::underlying_type_t<Kind>>(input));
     } else if constexpr (std::is_same_v<Kind, long double>) {
-        char digits[64];
-        const auto written = std::to_chars(digits, digits + sizeof digits, input);
-        return std::string(digits, written.ptr);
+        return long_double_text(input);
     } else {
         return "<unprintable>";
     }
@@ -398,6 +537,8 @@ Conversion float32ForValue(const T& val) {
     using Kind = std::remove_cv_t<T>;
     if constexpr (is_accepted_v<Kind>) {
         return {number_for<Kind>(val), std::nullopt};
+    } else if constexpr (std::is_same_v<Kind, std::any>) {
+        return float32ForValue(unqualified(val));
     } else {
         return rejection(text_of(val));
     }
@@ -409,13 +550,21 @@ inline std::optional<float> number_held(const std::any& val) noexcept {
     if (const float* held = std::any_cast<float>(&val)) return number_for(*held);
     if (const double* held = std::any_cast<double>(&val)) return number_for(*held);
     if (const std::int32_t* held = std::any_cast<std::int32_t>(&val)) return number_for(*held);
+    if constexpr (is_accepted_v<int> && !std::is_same_v<int, std::int32_t>) {
+        if (const int* held = std::any_cast<int>(&val)) return number_for(*held);
+    }
     if (const bool* held = std::any_cast<bool>(&val)) return number_for(*held);
     return std::nullopt;
 }
 
+// The text of a rejected std::any, tried against each kind listed; the
+// accepted kinds among them (which of int and long are accepted depends on
+// the target) never reach here and are passed over.
 template <class Kind, class... Others>
 std::string text_of_held(const std::any& val) {
-    if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
+    if constexpr (!is_accepted_v<Kind>) {
+        if (const Kind* held = std::any_cast<Kind>(&val)) return text_of(*held);
+    }
     if constexpr (sizeof...(Others) > 0) {
         return text_of_held<Others...>(val);
     } else {
@@ -426,10 +575,16 @@ std::string text_of_held(const std::any& val) {
 inline Conversion float32ForValue(const std::any& val) {
     if (const std::optional<float> number = number_held(val)) return {*number, std::nullopt};
     return rejection(text_of_held<std::string, std::string_view, const char*, char*, std::nullptr_t,
-                                  char, signed char, unsigned char, wchar_t, char16_t, char32_t,
-#if defined(__cpp_char8_t)
-                                  char8_t,
+#if defined(__cpp_lib_char8_t)
+                                  std::u8string, std::u8string_view,
 #endif
+#if defined(__cpp_char8_t)
+                                  const char8_t*, char8_t*, char8_t,
+#endif
+#if defined(__SIZEOF_INT128__)
+                                  int128, uint128,
+#endif
+                                  char, signed char, unsigned char, wchar_t, char16_t, char32_t,
                                   short, unsigned short, int, unsigned int, long, unsigned long,
                                   long long, unsigned long long, long double>(val));
 }
@@ -442,6 +597,7 @@ NewResult rejected_result(const T& val) {
 
 }  // namespace detail
 
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #if defined(__cpp_lib_format)

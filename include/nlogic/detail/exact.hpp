@@ -26,7 +26,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../version.hpp"
+
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 namespace detail {
 
 // A non-negative finite double as significand · 2^exponent.
@@ -236,6 +239,7 @@ private:
 };
 
 }  // namespace detail
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #endif  // NLOGIC_DETAIL_EXACT_HPP

@@ -28,6 +28,7 @@
 #include "nlogic/nlogic.hpp"
 
 namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
 namespace detail {
 
 struct Access {
@@ -411,6 +412,7 @@ constexpr float seldom(float x) noexcept {
 #endif
 
 }  // namespace detail
+}  // inline namespace NLOGIC_ABI_NAMESPACE
 }  // namespace nlogic
 
 #endif  // NLOGIC_DETAIL_LOGICS_HPP

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+//
+// Membership functions: the degree to which a measurement belongs to a
+// graded set ("22.5 degrees is warm"), as a truth value.
+//
+//     auto [warm, err] = nlogic::Triangle(15, 22, 28);   // err is empty
+//     warm(18.5).String();                               // "50%"
+//
+// Each degree is the float nearest the exact value of the shape at the
+// given double, ties to even, for every finite double parameter and
+// measurement: so it is exact at the breakpoints, monotone on each side,
+// and the same bits on every target.  Parameters that are not finite or not
+// in non-decreasing order give an Error and a membership that is 0
+// everywhere.  Nothing throws.
+
+#ifndef NLOGIC_MEMBERSHIP_HPP
+#define NLOGIC_MEMBERSHIP_HPP
+
+#include <optional>
+#include <utility>
+
+#include "detail/membership.hpp"
+#include "nlogic.hpp"
+
+namespace nlogic {
+inline namespace NLOGIC_ABI_NAMESPACE {
+
+struct MembershipResult;
+
+// A membership function over the doubles: a trapezoid with feet a and d and
+// top from b to c, a <= b <= c <= d, where a side may be vertical (equal
+// neighbouring parameters) or run to infinity (Rising, Falling).  A plain
+// value: trivially copyable, allocation-free, a few doubles in size.
+class Membership {
+public:
+    // 0 everywhere, as the membership of rejected parameters.
+    constexpr Membership() noexcept = default;
+
+    // The degree of x: 1 on the top (a vertical edge belongs to the top),
+    // 0 at and beyond the feet, the correctly rounded ramp between.  NaN
+    // gives NaN; -inf and +inf give the limits.
+    constexpr NLogic operator()(double x) const noexcept {
+        if (x > a_) {
+            if (x < b_) return detail::Access::truth(detail::ramp(x, a_, rise_width_, a_, b_));
+            if (x <= c_) return NLogic(true);
+            if (x < d_) return detail::Access::truth(detail::ramp(d_, x, fall_width_, c_, d_));
+            return NLogic(false);
+        }
+        if (x >= b_) return NLogic(true);  // x = a = b: the edge is on the top
+        if (x <= a_) return NLogic(false);
+        return NLogic(x);  // NaN
+    }
+
+private:
+    friend MembershipResult Rising(double a, double b);
+    friend MembershipResult Falling(double a, double b);
+    friend MembershipResult Triangle(double a, double b, double c);
+    friend MembershipResult Trapezoid(double a, double b, double c, double d);
+
+    // The trapezoid (a, b, c, d) of checked parameters; Rising and Falling
+    // have one side at infinity, a triangle a one-point top.
+    Membership(double a, double b, double c, double d) noexcept
+        : a_(a), b_(b), c_(c), d_(d), rise_width_(detail::width_or_nan(a, b)), fall_width_(detail::width_or_nan(c, d)) {}
+
+    // 0 everywhere: every number but NaN is at or below a, none above.
+    double a_ = detail::double_infinity;
+    double b_ = detail::double_nan;
+    double c_ = detail::double_nan;
+    double d_ = detail::double_nan;
+    // b - a and d - c rounded to double; NaN where that overflows or a side is infinite.
+    double rise_width_ = detail::double_nan;
+    double fall_width_ = detail::double_nan;
+};
+
+// A membership, with the error of rejected parameters: then value is 0
+// everywhere, err says why.
+struct MembershipResult {
+    Membership value;
+    std::optional<Error> err;
+};
+
+// 0 up to a, linear to 1 at b, then 1.
+[[nodiscard]] inline MembershipResult Rising(double a, double b) {
+    const double parameters[] = {a, b};
+    if (std::optional<Error> error = detail::parameter_error("Rising", parameters)) return {Membership(), std::move(error)};
+    return {Membership(a, b, detail::double_infinity, detail::double_infinity), std::nullopt};
+}
+
+// 1 up to a, linear to 0 at b, then 0.
+[[nodiscard]] inline MembershipResult Falling(double a, double b) {
+    const double parameters[] = {a, b};
+    if (std::optional<Error> error = detail::parameter_error("Falling", parameters)) return {Membership(), std::move(error)};
+    return {Membership(-detail::double_infinity, -detail::double_infinity, a, b), std::nullopt};
+}
+
+// 0 up to a, linear to 1 at b, linear to 0 at c, then 0.
+[[nodiscard]] inline MembershipResult Triangle(double a, double b, double c) {
+    const double parameters[] = {a, b, c};
+    if (std::optional<Error> error = detail::parameter_error("Triangle", parameters)) return {Membership(), std::move(error)};
+    return {Membership(a, b, b, c), std::nullopt};
+}
+
+// 0 up to a, linear to 1 at b, 1 up to c, linear to 0 at d, then 0.
+[[nodiscard]] inline MembershipResult Trapezoid(double a, double b, double c, double d) {
+    const double parameters[] = {a, b, c, d};
+    if (std::optional<Error> error = detail::parameter_error("Trapezoid", parameters)) return {Membership(), std::move(error)};
+    return {Membership(a, b, c, d), std::nullopt};
+}
+
+}  // inline namespace NLOGIC_ABI_NAMESPACE
+}  // namespace nlogic
+
+#endif  // NLOGIC_MEMBERSHIP_HPP

@@ -1,0 +1,26 @@
+# Fails unless the example writes exactly the expected table, byte for byte
+# (with CRLF line ends from a Windows program's text mode).
+# Usage: cmake -DPROGRAM=... [-DEMULATOR=...] -DCASE=default|mild -DEXPECTED=... -DWORK_DIR=... [-DCRLF=ON]
+#        -P example_test.cmake
+if(CASE STREQUAL "default")
+    set(arguments)
+else()
+    set(arguments 21 55)
+endif()
+set(output "${WORK_DIR}/comfort_${CASE}.txt")
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${arguments} RESULT_VARIABLE failed OUTPUT_FILE "${output}")
+if(failed)
+    message(FATAL_ERROR "the example failed: ${failed}")
+endif()
+set(expected "${EXPECTED}")
+if(CRLF)
+    file(READ "${EXPECTED}" text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    set(expected "${WORK_DIR}/comfort_${CASE}_crlf.txt")
+    file(WRITE "${expected}" "${text}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${expected}" "${output}" RESULT_VARIABLE differs)
+if(differs)
+    file(READ "${output}" written)
+    message(FATAL_ERROR "the example wrote\n${written}\ninstead of what ${EXPECTED} holds")
+endif()
