@@ -31,7 +31,8 @@
 #   no_googletest  configured as if GoogleTest were absent: one line says the
 #                tests are off, and the README's demonstration command, the
 #                rest of the build and the install still work
-# The exhaustive sweep of every float runs in the gcc and x87 builds; the
+# The exhaustive sweeps run in the gcc and x87 builds, all but those labelled
+# exhaustive_long (CPU-hours; run them with ctest -L exhaustive_long); the
 # haswell and cross builds run the quick suite.
 # Usage: tests/all_builds.sh [NAME...]   (all of them when none is named)
 set -euo pipefail
@@ -58,6 +59,9 @@ build_and_test() {
 }
 
 quick=(-LE exhaustive)
+# The exhaustive sweeps but those of CPU-hours (label exhaustive_long: every
+# float against each boundary value of the logics).
+thorough=(-LE exhaustive_long)
 
 # cross_build_and_test NAME TOOLCHAIN_FILE: the quick suite under the
 # toolchain's emulator.
@@ -108,7 +112,7 @@ prepare_wine() {
 run() {
     case $1 in
     gcc)
-        CXX=g++ build_and_test gcc -- -DCMAKE_BUILD_TYPE=Release
+        CXX=g++ build_and_test gcc "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release
         build-gcc/bench/nlogic-bench --benchmark_min_time=0.001 >/dev/null
         bench/instruction_ratios.sh build-gcc
         ;;
@@ -123,7 +127,7 @@ run() {
         ;;
     x87)
         # -static in the compile flags too: they reach the projects the adoption tests build.
-        CXX=i686-linux-gnu-g++ build_and_test x87 -- -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
+        CXX=i686-linux-gnu-g++ build_and_test x87 "${thorough[@]}" -- -DCMAKE_BUILD_TYPE=Release -DNLOGIC_BUILD_BENCH=OFF \
             -DCMAKE_CXX_FLAGS=-static
         ;;
     haswell)

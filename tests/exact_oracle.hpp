@@ -66,13 +66,21 @@ inline std::uint64_t bits_of(double x) {
 
 namespace detail {
 
+// The number of bits of v: by the compiler's count of leading zeros where
+// it has one, else by halving the range v can lie in.
 inline int bit_length(std::uint64_t v) {
+#if defined(__GNUC__)
+    return v == 0 ? 0 : 64 - __builtin_clzll(v);
+#else
     int length = 0;
-    while (v != 0) {
-        v >>= 1;
-        ++length;
+    for (int step = 32; step != 0; step /= 2) {
+        if ((v >> step) != 0) {
+            v >>= step;
+            length += step;
+        }
     }
-    return length;
+    return length + static_cast<int>(v);
+#endif
 }
 
 // A non-negative integer of at most Bits bits, in 32-bit limbs, least
@@ -351,8 +359,18 @@ public:
     explicit Dyadic(int x) : Dyadic(static_cast<std::uint64_t>(x < 0 ? -static_cast<std::int64_t>(x) : x), 0, x < 0) {}
 
     // integer * 2^exponent, negated when negative.
-    Dyadic(std::uint64_t integer, int exponent, bool negative)
-        : Dyadic(Magnitude::of(integer), exponent, negative) {}
+    Dyadic(std::uint64_t integer, int exponent, bool negative) : exponent_(exponent), negative_(negative) {
+        if (integer == 0) {
+            exponent_ = 0;
+            negative_ = false;
+            return;
+        }
+        while ((integer & 1u) == 0) {
+            integer >>= 1;
+            ++exponent_;
+        }
+        integer_ = Magnitude::of(integer);
+    }
 
     Dyadic(const Magnitude& integer, int exponent, bool negative)
         : integer_(integer), exponent_(exponent), negative_(negative) {
@@ -383,13 +401,10 @@ public:
     friend Dyadic operator+(const Dyadic& x, const Dyadic& y) {
         if (x.is_zero()) return y;
         if (y.is_zero()) return x;
-        const int exponent = x.exponent_ < y.exponent_ ? x.exponent_ : y.exponent_;
-        const Magnitude xi = x.integer_.shifted_left(x.exponent_ - exponent);
-        const Magnitude yi = y.integer_.shifted_left(y.exponent_ - exponent);
-        if (x.negative_ == y.negative_) return Dyadic(xi + yi, exponent, x.negative_);
-        const int order = compare(xi, yi);
-        if (order == 0) return Dyadic();
-        return order > 0 ? Dyadic(xi - yi, exponent, x.negative_) : Dyadic(yi - xi, exponent, y.negative_);
+        // Only the operand with the greater exponent needs shifting.
+        if (x.exponent_ < y.exponent_) return sum(x.integer_, x.negative_, y.integer_.shifted_left(y.exponent_ - x.exponent_), y.negative_, x.exponent_);
+        if (x.exponent_ > y.exponent_) return sum(x.integer_.shifted_left(x.exponent_ - y.exponent_), x.negative_, y.integer_, y.negative_, y.exponent_);
+        return sum(x.integer_, x.negative_, y.integer_, y.negative_, x.exponent_);
     }
 
     friend Dyadic operator-(const Dyadic& x, const Dyadic& y) { return x + -y; }
@@ -425,6 +440,13 @@ public:
     friend const Dyadic& max(const Dyadic& x, const Dyadic& y) { return y > x ? y : x; }
 
 private:
+    static Dyadic sum(const Magnitude& x, bool x_negative, const Magnitude& y, bool y_negative, int exponent) {
+        if (x_negative == y_negative) return Dyadic(x + y, exponent, x_negative);
+        const int order = compare(x, y);
+        if (order == 0) return Dyadic();
+        return order > 0 ? Dyadic(x - y, exponent, x_negative) : Dyadic(y - x, exponent, y_negative);
+    }
+
     void normalize() {
         if (integer_.is_zero()) {
             exponent_ = 0;

@@ -4,6 +4,7 @@
 // on numbers built to lie on or next to a halfway point between floats.
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,6 +16,13 @@
 #include "exact_oracle.hpp"
 
 namespace {
+
+// Cases per test, scaled by NLOGIC_ORACLE_SCALE (1 by default; the
+// exhaustive run takes 40).
+int cases(int quick_count) {
+    const char* scale = std::getenv("NLOGIC_ORACLE_SCALE");
+    return quick_count * (scale != nullptr && std::atoi(scale) > 0 ? std::atoi(scale) : 1);
+}
 
 using exact::DoubleDyadic;
 using exact::FloatDyadic;
@@ -147,7 +155,7 @@ private:
 
 TEST(ExactOracle, ArithmeticAgreesWithGmpRationals) {
     RandomDyadics random(1);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < cases(5000); ++i) {
         const FloatDyadic x = random.next(200, -150, 100), y = random.next(150, -150, 100);
         const Rational qx(x), qy(y), sum(x + y), difference(x - y), product(x * y);
         Rational want;
@@ -165,7 +173,7 @@ TEST(ExactOracle, ArithmeticAgreesWithGmpRationals) {
 
 TEST(ExactOracle, NearestFloatOfRandomQuotientsIsMpfrs) {
     RandomDyadics random(2);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < cases(50000); ++i) {
         // Quotients across the whole float range, underflow and overflow
         // included.
         const FloatDyadic d = random.next(300, -300, 0);
@@ -186,7 +194,7 @@ TEST(ExactOracle, NearestFloatOnAndBesideHalfwayPointsIsMpfrs) {
     std::uniform_int_distribution<std::uint32_t> any_finite(0, 0x7f7fffffu);
     const std::uint32_t special[] = {0, 1, 2, 3, 0x7fffff, 0x800000, 0x800001, 0xffffff, 0x1000000,
                                      0x3effffff, 0x3f000000, 0x3f7fffff, 0x3f800000, 0x7f7ffffe, 0x7f7fffff};
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < cases(25000); ++i) {
         const std::uint32_t low = i < 15 ? special[i] : any_finite(random);
         const FloatDyadic below(exact::float_of(low));
         const FloatDyadic above = low == 0x7f7fffffu ? FloatDyadic(std::uint64_t{1}, 128, false)
@@ -210,7 +218,7 @@ TEST(ExactOracle, NearestFloatOnAndBesideHalfwayPointsIsMpfrs) {
 TEST(ExactOracle, NearestFloatOfSquareRootsIsMpfrs) {
     RandomDyadics random(4);
     std::uniform_int_distribution<std::uint32_t> unit_interval(1, 0x3f800000u);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < cases(25000); ++i) {
         FloatDyadic x = random.next(300, -320, 250);
         if (x.is_negative()) x = -x;
         ASSERT_EQ(exact::nearest_float_bits_of_sqrt(x), mpfr_nearest_of_sqrt(Rational(x))) << text(Rational(x));
@@ -233,7 +241,7 @@ TEST(ExactOracle, NearestFloatOfSquareRootsIsMpfrs) {
 TEST(ExactOracle, NearestFloatOfOneMinusSquareRootIsMpfrs) {
     RandomDyadics random(5);
     std::uniform_int_distribution<std::uint32_t> upper_half(0x3f000001u, 0x3f800000u);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < cases(25000); ++i) {
         FloatDyadic x = random.next(200, -80, -3);
         if (x.is_negative()) x = -x;
         ASSERT_EQ(exact::nearest_float_bits_of_one_minus_sqrt(x), mpfr_nearest_of_one_minus_sqrt(Rational(x)))
@@ -262,7 +270,7 @@ TEST(ExactOracle, NearestFloatOfRatiosOfDoublesIsMpfrs) {
         std::memcpy(&x, &b, sizeof x);
         return x;
     };
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < cases(5000); ++i) {
         const double x = any_double(), a = any_double(), b = any_double(), c = any_double();
         const DoubleDyadic dx(x), da(a), db(b), dc(c);
         if (db == da || dc == db) continue;
