@@ -37,6 +37,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bits.hpp"
+
 namespace exact {
 
 // Ends the program: the oracle was asked for more than it can hold, which
@@ -46,23 +48,8 @@ namespace exact {
     std::abort();
 }
 
-inline std::uint32_t bits_of(float x) {
-    std::uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-inline float float_of(std::uint32_t b) {
-    float x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-inline std::uint64_t bits_of(double x) {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
+using bits::bits_of;
+using bits::float_of;
 
 namespace detail {
 

@@ -16,26 +16,12 @@
 #include <string>
 
 #include "nlogic/nlogic.hpp"
+#include "bits.hpp"
 
 namespace oracle {
 
-inline std::uint32_t bits_of(float x) {
-    std::uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-inline float float_of(std::uint32_t b) {
-    float x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-inline std::uint64_t bits_of(double x) {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
+using bits::bits_of;
+using bits::float_of;
 
 inline std::uint32_t bits_of(nlogic::NLogic value) {
     std::uint32_t b;
