@@ -7,19 +7,20 @@
 
 namespace kernels {
 
-namespace library {
-
+// One loop for both versions of a kernel: the element type is NLogic or float.
 namespace {
-template <class Operation>
-void each(const NLogic* a, const NLogic* b, NLogic* out, std::size_t n, Operation operation) {
+template <class T, class Operation>
+void each(const T* a, const T* b, T* out, std::size_t n, Operation operation) {
     for (std::size_t i = 0; i < n; ++i) out[i] = operation(a[i], b[i]);
 }
 
-template <class Operation>
-void each(const NLogic* x, NLogic* out, std::size_t n, Operation operation) {
+template <class T, class Operation>
+void each(const T* x, T* out, std::size_t n, Operation operation) {
     for (std::size_t i = 0; i < n; ++i) out[i] = operation(x[i]);
 }
 }  // namespace
+
+namespace library {
 
 using namespace nlogic;
 // clang-format off
@@ -52,17 +53,6 @@ void seldom(const NLogic* x, NLogic* out, std::size_t n) { each(x, out, n, [](NL
 
 namespace plain {
 
-namespace {
-template <class Formula>
-void each(const float* a, const float* b, float* out, std::size_t n, Formula formula) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = formula(a[i], b[i]);
-}
-
-template <class Formula>
-void each(const float* x, float* out, std::size_t n, Formula formula) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = formula(x[i]);
-}
-}  // namespace
 
 // clang-format off
 void goedel_implies(const float* a, const float* b, float* out, std::size_t n) { each(a, b, out, n, [](float x, float y) { return x <= y ? 1.0f : y; }); }

@@ -47,15 +47,6 @@
 
 #include "detail/decimal.hpp"
 
-// GCC 11, clang 9 and MSVC 19.27 read a float's bits in constant expressions.
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_bit_cast)
-#define NLOGIC_DETAIL_HAS_BIT_CAST 1
-#endif
-#elif defined(_MSC_VER) && _MSC_VER >= 1927
-#define NLOGIC_DETAIL_HAS_BIT_CAST 1
-#endif
-
 namespace nlogic {
 inline namespace NLOGIC_ABI_NAMESPACE {
 

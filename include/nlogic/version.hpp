@@ -1,5 +1,8 @@
-// nlogic's version, and the name of the inline namespace that holds every
-// name of the library.
+// SPDX-License-Identifier: BSL-1.0
+// Copyright 2026 The nlogic developers
+//
+// nlogic's version, the name of the inline namespace that holds every name
+// of the library, and what every header needs to know of the compiler.
 
 #ifndef NLOGIC_VERSION_HPP
 #define NLOGIC_VERSION_HPP
@@ -47,5 +50,14 @@
 #define NLOGIC_ABI_JOIN(major, math, eval) v##major##_##math##_##eval
 #define NLOGIC_ABI_NAME(major, math, eval) NLOGIC_ABI_JOIN(major, math, eval)
 #define NLOGIC_ABI_NAMESPACE NLOGIC_ABI_NAME(NLOGIC_VERSION_MAJOR, NLOGIC_ABI_MATH, NLOGIC_ABI_EVAL)
+
+// GCC 11, clang 9 and MSVC 19.27 read a float's bits in constant expressions.
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_bit_cast)
+#define NLOGIC_DETAIL_HAS_BIT_CAST 1
+#endif
+#elif defined(_MSC_VER) && _MSC_VER >= 1927
+#define NLOGIC_DETAIL_HAS_BIT_CAST 1
+#endif
 
 #endif  // NLOGIC_VERSION_HPP

@@ -60,16 +60,12 @@ constexpr BinaryParts parts_by_scaling(double magnitude) noexcept {
 }
 
 constexpr BinaryParts parts_of(double magnitude) noexcept {
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_bit_cast)
+#if defined(NLOGIC_DETAIL_HAS_BIT_CAST)
     const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, magnitude);
     const int biased_exponent = static_cast<int>((bits >> 52) & 0x7ffu);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased_exponent == 0) return {fraction, -1074};
     return {fraction | (std::uint64_t{1} << 52), biased_exponent - 1075};
-#else
-    return parts_by_scaling(magnitude);
-#endif
 #else
     return parts_by_scaling(magnitude);
 #endif
